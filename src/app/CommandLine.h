@@ -1,0 +1,23 @@
+#pragma once
+// The game's command-line options.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct TCommandLine {
+  bool windowed = false;
+  bool headless = false;
+  bool autoplay = false;
+  bool help = false;
+  std::optional<uint64_t> seed;  // none: seeded from the clock
+  int frames = -1;               // -1: run until closed
+  std::string screenshot;        // PNG of the last frame
+  std::string userDir;           // instead of the XDG folder
+
+  // Parses argv (without argv[0]). False with a message naming the option on an
+  // unknown option, a missing value or a bad number.
+  bool Parse(const std::vector<std::string>& args, std::string* error);
+  static std::string Usage();
+};

@@ -1,0 +1,101 @@
+#pragma once
+// Headless backends: a window that never shows, a drawing layer that keeps the state
+// and picture sizes but draws nothing, scripted input and silent audio.
+
+#include <deque>
+#include <map>
+#include <string>
+
+#include "platform/Audio.h"
+#include "platform/Clock.h"
+#include "platform/Graphics.h"
+#include "platform/Input.h"
+#include "platform/Window.h"
+
+namespace plat {
+
+class NullWindow : public Window {
+ public:
+  bool Open(bool fullScreen, int width, int height) override;
+  bool IsOpen() const override { return open_; }
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  int DesktopWidth() const override { return 1366; }
+  int DesktopHeight() const override { return 768; }
+  void SetTitle(const std::string& title) override { title_ = title; }
+  void SetIcon(const std::string&) override {}
+  void PollEvents() override {}
+  void WaitEvents(int) override {}
+  bool Suspended() const override { return suspended; }
+  bool TakeCloseRequest() override {
+    bool r = closeRequested;
+    closeRequested = false;
+    return r;
+  }
+  void MessageBox(const std::string& title, const std::string& text) override;
+
+  // Scripted state for tests.
+  bool suspended = false;
+  bool closeRequested = false;
+  int messageBoxes = 0;
+  std::string lastMessage;
+
+ private:
+  bool open_ = false;
+  int w_ = 1366, h_ = 768;
+  std::string title_;
+};
+
+class ScriptedInput : public Input {
+ public:
+  float MouseX() const override { return x; }
+  float MouseY() const override { return y; }
+  int MouseZ() const override { return z; }
+  int MouseHit(int button) override;
+  bool MouseDown(int button) const override;
+  int KeyHit(int key) override;
+  bool KeyDown(int key) const override;
+  std::string TakeTextInput() override;
+  void Flush() override;
+
+  // Script: move, press, release, type.
+  void Move(float nx, float ny) { x = nx, y = ny; }
+  void Press(int button);
+  void Release(int button);
+  void PressKey(int key);
+  void ReleaseKey(int key);
+  void Type(const std::string& utf8) { text_ += utf8; }
+
+  float x = 0, y = 0;
+  int z = 0;
+
+ private:
+  std::map<int, int> mouseHits_, keyHits_;
+  std::map<int, bool> mouseDown_, keyDown_;
+  std::string text_;
+};
+
+class NullAudio : public Audio {
+ public:
+  bool HasDevice() const override { return false; }
+  SoundRef LoadSound(const std::string& path, bool loop) override;
+  SoundRef OpenMusic(const std::string& path, bool loop) override;
+  Channel Play(const SoundRef& sound, float volume, bool paused) override;
+  void SetVolume(Channel, float) override {}
+  void Pause(Channel ch) override;
+  void Resume(Channel ch) override;
+  void Stop(Channel ch) override;
+  bool Playing(Channel ch) const override;
+  bool Paused(Channel ch) const override;
+  void Update() override {}
+  int ChannelLimit() const override { return 64; }
+
+ private:
+  struct Chan {
+    bool paused = false;
+  };
+  std::map<Channel, Chan> channels_;
+  Channel next_ = 1;
+};
+
+}  // namespace plat

@@ -1,0 +1,68 @@
+#pragma once
+// The headless drawing layer: keeps the drawing state so that code reading it back
+// behaves as with a window, knows picture sizes and font metrics, draws nothing.
+
+#include "platform/Graphics.h"
+
+namespace plat {
+
+class NullGraphics : public Graphics {
+ public:
+  void SetClsColor(int, int, int) override {}
+  void Cls() override {}
+  void Flip() override;
+  void SetVirtualGraphics(int width, int height, int mode) override;
+  float CanvasOffsetX() const override { return offX_; }
+  float CanvasOffsetY() const override { return offY_; }
+  float VirtualScale() const override { return scale_; }
+
+  void SetOrigin(float x, float y) override { ox_ = x, oy_ = y; }
+  void GetOrigin(float& x, float& y) const override { x = ox_, y = oy_; }
+  void SetViewport(int, int, int, int) override {}
+  void SetColor(int r, int g, int b) override { color_ = {r, g, b}; }
+  Color GetColor() const override { return color_; }
+  void SetAlpha(float a) override { alpha_ = a; }
+  float GetAlpha() const override { return alpha_; }
+  void SetBlend(Blend b) override { blend_ = b; }
+  Blend GetBlend() const override { return blend_; }
+  void SetScale(float sx, float sy) override { sx_ = sx, sy_ = sy; }
+  void GetScale(float& sx, float& sy) const override { sx = sx_, sy = sy_; }
+  void SetRotation(float d) override { rot_ = d; }
+  float GetRotation() const override { return rot_; }
+
+  ImageRef LoadImage(const std::string& path, int flags) override;
+  ImageRef LoadAnimImage(const std::string& path, int frameW, int frameH, int firstFrame,
+                         int frameCount, int flags) override;
+  ImageRef CreateImage(int width, int height, const uint8_t* rgba, int flags) override;
+  void SetImageHandle(Image& img, float x, float y) override;
+  void MidHandleImage(Image& img) override;
+  void DrawImage(const Image&, float, float, int) override {}
+  void DrawImageRect(const Image&, float, float, float, float, int) override {}
+  void DrawSubImageRect(const Image&, float, float, float, float, float, float, float, float,
+                        float, float, int) override {}
+  void DrawRect(float, float, float, float) override {}
+  void DrawLine(float, float, float, float) override {}
+
+  FontRef LoadFont(const std::string& path, int size, bool smooth) override;
+  void SetFont(const FontRef& font) override { font_ = font; }
+  FontRef GetFont() const override { return font_; }
+  void DrawText(const std::string&, float, float) override {}
+  int TextWidth(const std::string& text) const override;
+  int TextHeight(const std::string& text) const override;
+  bool Screenshot(const std::string&) override { return false; }
+
+  // Set by the backend that owns the virtual clock: each Flip advances it one frame.
+  class VirtualClock* frameClock = nullptr;
+  int windowW = 1366, windowH = 768;
+
+ private:
+  float offX_ = 0, offY_ = 0, scale_ = 1;
+  float ox_ = 0, oy_ = 0;
+  Color color_;
+  float alpha_ = 1;
+  Blend blend_ = Blend::Alpha;
+  float sx_ = 1, sy_ = 1, rot_ = 0;
+  FontRef font_;
+};
+
+}  // namespace plat

@@ -1,0 +1,45 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct BadCase {
+  std::vector<std::string> args;
+  std::string message;
+};
+
+TEST(CommandLine, AcceptsEveryOption) {
+  TCommandLine cl;
+  std::string err;
+  ASSERT_TRUE(cl.Parse({"--windowed", "--headless", "--seed", "42", "--frames", "120",
+                        "--screenshot", "out.png", "--user-dir", "/tmp/u", "--autoplay"},
+                       &err))
+      << err;
+  EXPECT_TRUE(cl.windowed);
+  EXPECT_TRUE(cl.headless);
+  EXPECT_TRUE(cl.autoplay);
+  EXPECT_EQ(cl.seed, 42u);
+  EXPECT_EQ(cl.frames, 120);
+  EXPECT_EQ(cl.screenshot, "out.png");
+  EXPECT_EQ(cl.userDir, "/tmp/u");
+}
+
+TEST(CommandLine, RejectsBadInputNamingTheOption) {
+  const BadCase cases[] = {
+      {{"--fullscreen"}, "unknown option '--fullscreen'"},
+      {{"--seed"}, "option --seed needs a value"},
+      {{"--seed", "x1"}, "option --seed: 'x1' is not a whole number"},
+      {{"--frames", "-5"}, "option --frames: '-5' is not a whole number of frames"},
+      {{"--frames", "12abc"}, "option --frames: '12abc' is not a whole number of frames"},
+      {{"--user-dir"}, "option --user-dir needs a value"},
+  };
+  for (const auto& c : cases) {
+    TCommandLine cl;
+    std::string err;
+    EXPECT_FALSE(cl.Parse(c.args, &err)) << c.args[0];
+    EXPECT_EQ(err, c.message);
+  }
+}
+
+}  // namespace
