@@ -1,0 +1,64 @@
+#pragma once
+// Text helpers shared by every data-file reader and writer. Strings in memory are UTF-8;
+// files on disk are Latin-1 unless they need more, then UTF-8 with a byte-order mark.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Where parsers and loaders send their messages. Standard output by default; tests and
+// tools swap in their own sink to look at them.
+using TDataMessageSink = void (*)(const std::string& line, void* user);
+void SetDataMessageSink(TDataMessageSink sink, void* user);
+void DataMessage(const std::string& line);
+
+// Captures data messages for the lifetime of the object (tests, the fuzzers, tools).
+class TDataMessageCapture {
+ public:
+  TDataMessageCapture();
+  ~TDataMessageCapture();
+  TDataMessageCapture(const TDataMessageCapture&) = delete;
+  TDataMessageCapture& operator=(const TDataMessageCapture&) = delete;
+  std::vector<std::string> lines;
+
+ private:
+  TDataMessageSink oldSink_;
+  void* oldUser_;
+};
+
+// Characters with codes up to 32 are white space everywhere in the data formats.
+inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
+std::string Trim(std::string_view s);
+
+// Upper- and lower-casing of UTF-8 text, ASCII fast, with the common Latin, Greek and
+// Cyrillic letters.
+std::string UpperCase(std::string_view s);
+std::string LowerCase(std::string_view s);
+bool EqualsNoCase(std::string_view a, std::string_view b);
+
+// Integer conversion of text: leading blanks, an optional sign, then "%" and binary
+// digits, "$" and hexadecimal digits, or decimal digits; stops at the first character
+// that does not fit; no digits gives 0. Overflow wraps instead of trapping.
+int TextToInt(std::string_view s);
+// Decimal floating-point conversion with the C library's rules (leading number,
+// anything else 0).
+float TextToFloat(const std::string& s);
+double TextToDouble(const std::string& s);
+// Nine significant digits with the decimal point always present: 0.7 -> 0.699999988.
+std::string FloatToText(float f);
+std::string IntToText(int i);
+// Float to int by truncation toward zero, saturating, NaN as 0 (a plain cast of an
+// out-of-range float is undefined).
+int TruncToInt(float f);
+
+// UTF-8 helpers. Invalid bytes decode as the Latin-1 character of the same value.
+uint32_t DecodeUtf8(std::string_view s, size_t& i);
+void AppendUtf8(std::string& out, uint32_t cp);
+size_t Utf8Length(std::string_view s);  // in characters
+// Drops `first` characters from the front and `last` from the back; "" when the text
+// is shorter than that.
+std::string CutChars(std::string_view s, size_t first, size_t last);
+// The bytes a text file is written as: one byte per character when every character
+// fits in Latin-1, otherwise UTF-8 with a byte-order mark (which every reader accepts).
+std::string EncodeForFile(std::string_view utf8);
