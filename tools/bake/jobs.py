@@ -1,0 +1,109 @@
+"""The bake jobs: which sources make which files of Game/."""
+
+import glob
+import importlib.util
+import os
+import shutil
+
+
+class Context:
+    """What a job writes through: paths under the root, and the list of files made."""
+
+    def __init__(self, root):
+        self.root = root
+        self.outputs = set()
+
+    def out(self, rel):
+        """Absolute path for a file of Game/ (rel is relative to the root); makes its folder."""
+        p = os.path.join(self.root, rel)
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        self.outputs.add(rel)
+        return p
+
+    def src(self, rel):
+        return os.path.join(self.root, rel)
+
+
+class Job:
+    def __init__(self, name, kind, sources, params=None, weight=1, after=(), always=False):
+        self.name = name
+        self.kind = kind
+        self.sources = list(sources)
+        self.params = params
+        self.weight = weight
+        self.after = list(after)
+        self.always = always
+
+    def run(self, ctx):
+        if self.kind == "font":
+            src, dst = self.params
+            shutil.copyfile(src, ctx.out(dst))
+        elif self.kind == "pic":
+            mod = load_module(ctx.src(self.params))
+            mod.bake(ctx)
+        elif self.kind == "sfx":
+            import audio
+            audio.bake_effect(ctx, *self.params)
+        elif self.kind == "music":
+            import music
+            music.bake_track(ctx, self.params)
+        elif self.kind == "sheet":
+            import contact
+            contact.bake(ctx, self.params)
+        else:
+            raise ValueError("unknown job kind " + self.kind)
+
+
+def load_module(path):
+    name = "content_" + os.path.splitext(os.path.basename(path))[0]
+    spec = importlib.util.spec_from_file_location(name, path)
+    mod = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(mod)
+    return mod
+
+
+def rel(root, path):
+    return os.path.relpath(path, root)
+
+
+def all_jobs(root):
+    jobs = []
+
+    # Fonts: copied from Debian font packages, as content/fonts.txt names them.
+    fonts_txt = os.path.join(root, "content", "fonts.txt")
+    with open(fonts_txt) as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if not line:
+                continue
+            dst, src = [p.strip() for p in line.split("<-")]
+            jobs.append(Job("font/" + os.path.basename(dst), "font", ["content/fonts.txt", src],
+                            params=(src, dst)))
+
+    # Pictures: every content/pictures/*.py module draws a group of pictures; the
+    # modules starting with "_" are shared drawing code that every group depends on.
+    pic_dir = os.path.join(root, "content", "pictures")
+    shared = sorted(rel(root, p) for p in glob.glob(os.path.join(pic_dir, "_*.py")))
+    pic_jobs = []
+    for p in sorted(glob.glob(os.path.join(pic_dir, "[!_]*.py"))):
+        name = "pic/" + os.path.splitext(os.path.basename(p))[0]
+        pic_jobs.append(Job(name, "pic", [rel(root, p)] + shared, params=rel(root, p), weight=3))
+    jobs += pic_jobs
+
+    # Sound effects: one job per file, from the recipes.
+    fx = load_module(os.path.join(root, "content", "sounds", "effects.py"))
+    for out, func, post, peak in fx.EFFECTS:
+        jobs.append(Job("sfx/" + os.path.basename(out), "sfx", ["content/sounds/effects.py"],
+                        params=(out, func, post, peak), weight=1))
+
+    # Music: one job per track of the compositions.
+    tracks = load_module(os.path.join(root, "content", "music", "tracks.py"))
+    for t in tracks.TRACKS:
+        jobs.append(Job("music/" + t["name"], "music", ["content/music/tracks.py"],
+                        params=t, weight=10))
+
+    # The contact sheet: every baked picture on one page; it follows the picture jobs.
+    stamps = ["Game/.baked/" + j.name.replace("/", "_") + ".json" for j in pic_jobs]
+    jobs.append(Job("sheet/contact", "sheet", stamps, params="Game/.baked/ContactSheet.png",
+                    after=[j.name for j in pic_jobs]))
+    return jobs
