@@ -22,8 +22,9 @@ enum class Blend {
 // Image load flags. -1 passed where flags are asked for means ImgDefault.
 enum ImageFlags : int {
   ImgNone = 0,
-  ImgMasked = 1,    // images without alpha: pure black becomes transparent
-  ImgFiltered = 2,  // linear filtering when scaled
+  ImgMasked = 1,     // images without alpha: pure black becomes transparent
+  ImgFiltered = 2,   // linear filtering when scaled
+  ImgMipmapped = 4,  // mipmaps for pictures drawn much smaller than they are
   ImgDefault = ImgMasked | ImgFiltered,
 };
 
@@ -32,12 +33,12 @@ enum ImageFlags : int {
 class Image {
  public:
   virtual ~Image() = default;
-  int width = 0;        // of one frame
-  int height = 0;       // of one frame
+  int width = 0;   // of one frame
+  int height = 0;  // of one frame
   int frames = 1;
-  float handleX = 0;    // the point placed at the drawing position
+  float handleX = 0;  // the point placed at the drawing position
   float handleY = 0;
-  std::string path;     // where it came from, for messages
+  std::string path;          // where it came from, for messages
   bool placeholder = false;  // true when the file was missing or damaged
 };
 using ImageRef = std::shared_ptr<Image>;
@@ -93,8 +94,8 @@ class Graphics {
   // placeholder image (never null), marked `placeholder`.
   virtual ImageRef LoadImage(const std::string& path, int flags = -1) = 0;
   // Cuts the picture into frames of frameW x frameH, row by row.
-  virtual ImageRef LoadAnimImage(const std::string& path, int frameW, int frameH,
-                                 int firstFrame, int frameCount, int flags = -1) = 0;
+  virtual ImageRef LoadAnimImage(const std::string& path, int frameW, int frameH, int firstFrame,
+                                 int frameCount, int flags = -1) = 0;
   // An image made from RGBA pixels in memory (row-major, 4 bytes a pixel).
   virtual ImageRef CreateImage(int width, int height, const uint8_t* rgba, int flags = -1) = 0;
   virtual void SetImageHandle(Image& img, float x, float y) = 0;
@@ -106,9 +107,9 @@ class Graphics {
                              int frame = 0) = 0;
   // The source rectangle (sx, sy, sw, sh) of the frame drawn into (x, y, w, h),
   // with the handle (hx, hy) given in destination units.
-  virtual void DrawSubImageRect(const Image& img, float x, float y, float w, float h,
-                                float sx, float sy, float sw, float sh, float hx = 0,
-                                float hy = 0, int frame = 0) = 0;
+  virtual void DrawSubImageRect(const Image& img, float x, float y, float w, float h, float sx,
+                                float sy, float sw, float sh, float hx = 0, float hy = 0,
+                                int frame = 0) = 0;
   virtual void DrawRect(float x, float y, float w, float h) = 0;
   virtual void DrawLine(float x1, float y1, float x2, float y2) = 0;
 

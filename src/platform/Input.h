@@ -21,7 +21,17 @@ enum Key : int {
   KeyA = 'A',
   KeyZ = 'Z',
   KeyF1 = 112,
-  KeyF2, KeyF3, KeyF4, KeyF5, KeyF6, KeyF7, KeyF8, KeyF9, KeyF10, KeyF11, KeyF12,
+  KeyF2,
+  KeyF3,
+  KeyF4,
+  KeyF5,
+  KeyF6,
+  KeyF7,
+  KeyF8,
+  KeyF9,
+  KeyF10,
+  KeyF11,
+  KeyF12,
   KeyLeft = 200,
   KeyRight,
   KeyUp,
@@ -61,6 +71,11 @@ class Input {
 
   // Forgets pending hits and typed text.
   virtual void Flush() = 0;
+
+  // How window pixels become frame units: x = pixel / scale - offsetX (the canvas
+  // offset plus the frame's place on the canvas), likewise y. OpenGraphics sets it;
+  // scripted input already speaks frame units and ignores it.
+  virtual void SetMouseMapping(float scale, float offsetX, float offsetY) {}
 };
 
 }  // namespace plat

@@ -1,9 +1,14 @@
 #include "platform/Platform.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "platform/null/NullBackends.h"
 #include "platform/null/NullGraphics.h"
+#include "platform/sdl/AlAudio.h"
+#include "platform/sdl/GlGraphics.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlWindow.h"
 
 namespace plat {
 
@@ -34,10 +39,14 @@ void EnsureHeadless() {
   if (s.window) return;
   auto clock = std::make_unique<VirtualClock>();
   auto gfx = std::make_unique<NullGraphics>();
+  auto window = std::make_unique<NullWindow>();
+  auto audio = std::make_unique<NullAudio>();
   gfx->frameClock = clock.get();
-  s.ownWindow = std::make_unique<NullWindow>();
+  gfx->window = window.get();
+  audio->clock = clock.get();
+  s.ownWindow = std::move(window);
   s.ownInput = std::make_unique<ScriptedInput>();
-  s.ownAudio = std::make_unique<NullAudio>();
+  s.ownAudio = std::move(audio);
   s.ownGfx = std::move(gfx);
   s.ownClock = std::move(clock);
   s.window = s.ownWindow.get();
@@ -52,16 +61,62 @@ void EnsureHeadless() {
 bool Init(const PlatformOptions& options, std::string* error) {
   Shutdown();
   EnsureHeadless();
-  if (!options.headless) {
-    if (error) *error = "the windowed backend is not built yet";
+  if (options.headless) return true;
+
+  Services& s = S();
+  auto window = std::make_unique<SdlWindow>();
+  std::string why;
+  if (!window->Create(&why)) {
+    if (error) *error = why;
+    Shutdown();
     return false;
   }
+  auto input = std::make_unique<SdlInput>();
+  window->input = input.get();
+  auto gfx = std::make_unique<GlGraphics>(window.get());
+  auto clock = std::make_unique<RealClock>();
+  std::unique_ptr<Audio> audio;
+  if (!options.noAudio) {
+    auto al = std::make_unique<AlAudio>();
+    if (al->Open(&why)) {
+      audio = std::move(al);
+    } else {
+      // No sound card is no reason to stop the game: it plays silently.
+      std::fprintf(stderr, "Audio: %s; the game plays without sound.\n", why.c_str());
+    }
+  }
+  if (!audio) {
+    auto silent = std::make_unique<NullAudio>();
+    silent->clock = clock.get();
+    audio = std::move(silent);
+  }
+  // Release the headless set before the new one takes its place.
+  s = Services{};
+  s.ownWindow = std::move(window);
+  s.ownGfx = std::move(gfx);
+  s.ownInput = std::move(input);
+  s.ownAudio = std::move(audio);
+  s.ownClock = std::move(clock);
+  s.window = s.ownWindow.get();
+  s.gfx = s.ownGfx.get();
+  s.input = s.ownInput.get();
+  s.audio = s.ownAudio.get();
+  s.clock = s.ownClock.get();
+  s.headless = false;
   return true;
 }
 
 void Shutdown() {
   Services& s = S();
-  s = Services{};
+  // The drawing layer goes before the window that holds its context, audio before the
+  // clock it may read.
+  s.window = nullptr, s.gfx = nullptr, s.input = nullptr, s.audio = nullptr, s.clock = nullptr;
+  s.ownGfx.reset();
+  s.ownAudio.reset();
+  s.ownInput.reset();
+  s.ownWindow.reset();
+  s.ownClock.reset();
+  s.headless = true;
 }
 
 bool Headless() {

@@ -14,7 +14,7 @@ class Window {
   // usable. fullScreen uses the desktop size. False when no window could be made.
   virtual bool Open(bool fullScreen, int width, int height) = 0;
   virtual bool IsOpen() const = 0;
-  virtual int Width() const = 0;   // window size in pixels
+  virtual int Width() const = 0;  // window size in pixels
   virtual int Height() const = 0;
   virtual int DesktopWidth() const = 0;
   virtual int DesktopHeight() const = 0;
@@ -31,6 +31,9 @@ class Window {
   virtual bool Suspended() const = 0;
   // Reads and clears the close request.
   virtual bool TakeCloseRequest() = 0;
+
+  // Vertical sync and the 60 Hz cap; on by default. Benchmarks turn it off.
+  virtual void SetVSync(bool on) {}
 
   // A message box; also printed to standard error. Headless it is only printed.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;

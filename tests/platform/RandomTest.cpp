@@ -1,8 +1,8 @@
-#include "platform/Random.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include "platform/Random.h"
 
 namespace {
 

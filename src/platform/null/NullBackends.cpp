@@ -1,6 +1,9 @@
 #include "platform/null/NullBackends.h"
 
 #include <cstdio>
+#include <iterator>
+
+#include "platform/Vorbis.h"
 
 namespace plat {
 
@@ -66,41 +69,71 @@ void ScriptedInput::PressKey(int key) {
 void ScriptedInput::ReleaseKey(int key) { keyDown_[key] = false; }
 
 SoundRef NullAudio::LoadSound(const std::string& path, bool loop) {
+  VorbisInfo info;
+  std::string why;
+  if (!ProbeVorbis(path, &info, &why)) {
+    ReportBadSound(path, why);
+    return nullptr;
+  }
   auto s = std::make_shared<Sound>();
   s->path = path;
   s->loop = loop;
+  s->lengthMs = info.lengthMs;
   return s;
 }
 
 SoundRef NullAudio::OpenMusic(const std::string& path, bool loop) {
   auto s = LoadSound(path, loop);
-  s->streamed = true;
+  if (s) s->streamed = true;
   return s;
+}
+
+int64_t NullAudio::Now() const { return clock ? clock->Millisecs() : 0; }
+
+bool NullAudio::Ended(const Chan& c) const {
+  if (c.loop || c.paused) return false;
+  return c.playedMs + (Now() - c.startedAt) >= c.lengthMs;
+}
+
+// Finished channels are forgotten, so the limit counts only live ones.
+void NullAudio::Prune() {
+  for (auto it = channels_.begin(); it != channels_.end();) {
+    it = Ended(it->second) ? channels_.erase(it) : std::next(it);
+  }
 }
 
 Channel NullAudio::Play(const SoundRef& sound, float, bool paused) {
   if (!sound) return 0;
+  Prune();
+  if (static_cast<int>(channels_.size()) >= ChannelLimit()) return 0;
   Channel ch = next_++;
-  channels_[ch].paused = paused;
+  Chan& c = channels_[ch];
+  c.paused = paused;
+  c.loop = sound->loop;
+  c.lengthMs = sound->lengthMs;
+  c.startedAt = Now();
   return ch;
 }
 
 void NullAudio::Pause(Channel ch) {
   auto it = channels_.find(ch);
-  if (it != channels_.end()) it->second.paused = true;
+  if (it == channels_.end() || it->second.paused || Ended(it->second)) return;
+  it->second.playedMs += Now() - it->second.startedAt;
+  it->second.paused = true;
 }
 
 void NullAudio::Resume(Channel ch) {
   auto it = channels_.find(ch);
-  if (it != channels_.end()) it->second.paused = false;
+  if (it == channels_.end() || !it->second.paused) return;
+  it->second.paused = false;
+  it->second.startedAt = Now();
 }
 
 void NullAudio::Stop(Channel ch) { channels_.erase(ch); }
 
-// Silent sounds end at once unless they loop; a paused channel is not playing.
 bool NullAudio::Playing(Channel ch) const {
   auto it = channels_.find(ch);
-  return it != channels_.end() && !it->second.paused;
+  return it != channels_.end() && !it->second.paused && !Ended(it->second);
 }
 
 bool NullAudio::Paused(Channel ch) const {

@@ -75,6 +75,9 @@ class ScriptedInput : public Input {
   std::string text_;
 };
 
+// Silent audio. Files are still checked (a bad one gives its message and null) and
+// sounds last as long as they would play, by the platform clock, so code that waits
+// for a sound to end behaves as with a device.
 class NullAudio : public Audio {
  public:
   bool HasDevice() const override { return false; }
@@ -88,12 +91,22 @@ class NullAudio : public Audio {
   bool Playing(Channel ch) const override;
   bool Paused(Channel ch) const override;
   void Update() override {}
-  int ChannelLimit() const override { return 64; }
+  int ChannelLimit() const override { return 32; }
+
+  // The clock sounds are timed by; without one a sound that does not loop ends at once.
+  const Clock* clock = nullptr;
 
  private:
   struct Chan {
     bool paused = false;
+    bool loop = false;
+    int64_t lengthMs = 0;
+    int64_t playedMs = 0;   // before the last start or resume
+    int64_t startedAt = 0;  // clock time of the last start or resume
   };
+  int64_t Now() const;
+  bool Ended(const Chan& c) const;
+  void Prune();
   std::map<Channel, Chan> channels_;
   Channel next_ = 1;
 };

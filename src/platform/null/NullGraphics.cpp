@@ -1,45 +1,71 @@
 #include "platform/null/NullGraphics.h"
 
 #include <cmath>
+#include <cstdio>
+#include <memory>
 
 #include "platform/Clock.h"
+#include "platform/FontFace.h"
+#include "platform/ImageDecode.h"
 
 namespace plat {
 
+namespace {
+
+// A font measured through FreeType, so that headless layout matches the window's.
+class MeasuredFont : public Font {
+ public:
+  std::unique_ptr<FontFace> face;
+};
+
+std::shared_ptr<Image> SizedImage(const std::string& path, int w, int h, bool placeholder) {
+  auto img = std::make_shared<Image>();
+  img->path = path;
+  img->width = w;
+  img->height = h;
+  img->placeholder = placeholder;
+  return img;
+}
+
+}  // namespace
+
 void NullGraphics::Flip() {
+  lastDrawCalls_ = drawCalls_;
+  drawCalls_ = 0;
   if (frameClock) frameClock->Advance(1000.0 / 60.0);
 }
 
 void NullGraphics::SetVirtualGraphics(int width, int height, int mode) {
-  float s = std::min(static_cast<float>(windowW) / width, static_cast<float>(windowH) / height);
-  if (mode & 4) s = std::max(std::floor(s), 1.0f);
-  scale_ = s;
-  offX_ = (windowW / s - width) * 0.5f;
-  offY_ = (windowH / s - height) * 0.5f;
-  if (mode & 4) offX_ = std::floor(offX_), offY_ = std::floor(offY_);
+  int ww = window ? window->Width() : windowW;
+  int wh = window ? window->Height() : windowH;
+  VirtualMapping m = ComputeVirtualMapping(ww, wh, width, height, mode);
+  scale_ = m.scale;
+  offX_ = m.offX;
+  offY_ = m.offY;
+  vpX = m.vpX, vpY = m.vpY, vpW = m.vpW, vpH = m.vpH;
+  ox_ = offX_, oy_ = offY_;
 }
 
-ImageRef NullGraphics::LoadImage(const std::string& path, int) {
-  auto img = std::make_shared<Image>();
-  img->path = path;
-  return img;
+ImageRef NullGraphics::LoadImage(const std::string& path, int flags) {
+  if (flags < 0) flags = ImgDefault;
+  Pixels px;
+  bool ok = LoadPixels(path, (flags & ImgMasked) != 0, &px);
+  return SizedImage(path, px.width, px.height, !ok);
 }
 
-ImageRef NullGraphics::LoadAnimImage(const std::string& path, int frameW, int frameH, int,
-                                     int frameCount, int) {
-  auto img = std::make_shared<Image>();
-  img->path = path;
-  img->width = frameW;
-  img->height = frameH;
-  img->frames = frameCount;
+ImageRef NullGraphics::LoadAnimImage(const std::string& path, int frameW, int frameH,
+                                     int firstFrame, int frameCount, int flags) {
+  if (flags < 0) flags = ImgDefault;
+  Pixels px;
+  bool ok = LoadPixels(path, (flags & ImgMasked) != 0, &px, frameW, frameH);
+  auto img = SizedImage(path, frameW, frameH, !ok);
+  img->frames = frameCount > 0 ? frameCount : 1;
+  (void)firstFrame;
   return img;
 }
 
 ImageRef NullGraphics::CreateImage(int width, int height, const uint8_t*, int) {
-  auto img = std::make_shared<Image>();
-  img->width = width;
-  img->height = height;
-  return img;
+  return SizedImage("", width, height, false);
 }
 
 void NullGraphics::SetImageHandle(Image& img, float x, float y) {
@@ -52,17 +78,30 @@ void NullGraphics::MidHandleImage(Image& img) {
   img.handleY = static_cast<float>(img.height / 2);
 }
 
-FontRef NullGraphics::LoadFont(const std::string& path, int size, bool) {
-  auto f = std::make_shared<Font>();
+FontRef NullGraphics::LoadFont(const std::string& path, int size, bool smooth) {
+  auto f = std::make_shared<MeasuredFont>();
   f->path = path;
   f->size = size;
+  std::string why;
+  f->face = FontFace::Open(path, size, smooth, &why);
+  if (!f->face) std::fprintf(stderr, "Font %s: %s\n", path.c_str(), why.c_str());
   return f;
 }
 
 int NullGraphics::TextWidth(const std::string& text) const {
-  return font_ ? static_cast<int>(text.size()) * font_->size / 2 : 0;
+  auto* f = dynamic_cast<MeasuredFont*>(font_.get());
+  if (f && f->face) return f->face->TextWidth(text);
+  if (!font_) return 0;
+  // Without a face: half the size per character, so layout still has some width.
+  int n = 0;
+  for (size_t i = 0; i < text.size();) NextCodePoint(text, &i), ++n;
+  return n * font_->size / 2;
 }
 
-int NullGraphics::TextHeight(const std::string&) const { return font_ ? font_->size : 0; }
+int NullGraphics::TextHeight(const std::string&) const {
+  auto* f = dynamic_cast<MeasuredFont*>(font_.get());
+  if (f && f->face) return f->face->Height();
+  return font_ ? font_->size : 0;
+}
 
 }  // namespace plat

@@ -2,14 +2,16 @@
 // The headless drawing layer: keeps the drawing state so that code reading it back
 // behaves as with a window, knows picture sizes and font metrics, draws nothing.
 
+#include "platform/Display.h"
 #include "platform/Graphics.h"
+#include "platform/Window.h"
 
 namespace plat {
 
 class NullGraphics : public Graphics {
  public:
   void SetClsColor(int, int, int) override {}
-  void Cls() override {}
+  void Cls() override { drawCalls_ = 0; }
   void Flip() override;
   void SetVirtualGraphics(int width, int height, int mode) override;
   float CanvasOffsetX() const override { return offX_; }
@@ -18,7 +20,10 @@ class NullGraphics : public Graphics {
 
   void SetOrigin(float x, float y) override { ox_ = x, oy_ = y; }
   void GetOrigin(float& x, float& y) const override { x = ox_, y = oy_; }
-  void SetViewport(int, int, int, int) override {}
+  void SetViewport(int x, int y, int w, int h) override {
+    vpX = static_cast<float>(x), vpY = static_cast<float>(y);
+    vpW = static_cast<float>(w), vpH = static_cast<float>(h);
+  }
   void SetColor(int r, int g, int b) override { color_ = {r, g, b}; }
   Color GetColor() const override { return color_; }
   void SetAlpha(float a) override { alpha_ = a; }
@@ -36,12 +41,15 @@ class NullGraphics : public Graphics {
   ImageRef CreateImage(int width, int height, const uint8_t* rgba, int flags) override;
   void SetImageHandle(Image& img, float x, float y) override;
   void MidHandleImage(Image& img) override;
-  void DrawImage(const Image&, float, float, int) override {}
-  void DrawImageRect(const Image&, float, float, float, float, int) override {}
-  void DrawSubImageRect(const Image&, float, float, float, float, float, float, float, float,
-                        float, float, int) override {}
-  void DrawRect(float, float, float, float) override {}
-  void DrawLine(float, float, float, float) override {}
+  // Nothing is drawn; the calls are only counted.
+  void DrawImage(const Image&, float, float, int) override { ++drawCalls_; }
+  void DrawImageRect(const Image&, float, float, float, float, int) override { ++drawCalls_; }
+  void DrawSubImageRect(const Image&, float, float, float, float, float, float, float, float, float,
+                        float, int) override {
+    ++drawCalls_;
+  }
+  void DrawRect(float, float, float, float) override { ++drawCalls_; }
+  void DrawLine(float, float, float, float) override { ++drawCalls_; }
 
   FontRef LoadFont(const std::string& path, int size, bool smooth) override;
   void SetFont(const FontRef& font) override { font_ = font; }
@@ -50,9 +58,14 @@ class NullGraphics : public Graphics {
   int TextWidth(const std::string& text) const override;
   int TextHeight(const std::string& text) const override;
   bool Screenshot(const std::string&) override { return false; }
+  int DrawCallsLastFrame() const override { return lastDrawCalls_; }
+  // The viewport last set, in logical units.
+  float vpX = 0, vpY = 0, vpW = 1366, vpH = 768;
 
   // Set by the backend that owns the virtual clock: each Flip advances it one frame.
   class VirtualClock* frameClock = nullptr;
+  // The window whose size the canvas is mapped onto (1366 x 768 when none).
+  const Window* window = nullptr;
   int windowW = 1366, windowH = 768;
 
  private:
@@ -63,6 +76,7 @@ class NullGraphics : public Graphics {
   Blend blend_ = Blend::Alpha;
   float sx_ = 1, sy_ = 1, rot_ = 0;
   FontRef font_;
+  int drawCalls_ = 0, lastDrawCalls_ = 0;
 };
 
 }  // namespace plat

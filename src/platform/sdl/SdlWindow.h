@@ -1,0 +1,56 @@
+#pragma once
+// The SDL window with its OpenGL 2.1 context. The context is made once, with a hidden
+// window, and kept through every change of mode, so loaded textures stay valid.
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/Window.h"
+
+namespace plat {
+
+class SdlInput;
+
+class SdlWindow final : public Window {
+ public:
+  ~SdlWindow() override;
+  // Starts SDL video and makes the hidden window and its context.
+  bool Create(std::string* error);
+
+  bool Open(bool fullScreen, int width, int height) override;
+  bool IsOpen() const override { return shown_; }
+  int Width() const override { return w_; }
+  int Height() const override { return h_; }
+  int DesktopWidth() const override;
+  int DesktopHeight() const override;
+  void SetTitle(const std::string& title) override;
+  void SetIcon(const std::string& pngPath) override;
+  void PollEvents() override;
+  void WaitEvents(int timeoutMs) override;
+  bool Suspended() const override { return minimised_ || (hadFocus_ && !focus_); }
+  bool TakeCloseRequest() override;
+  void SetVSync(bool on) override;
+  void MessageBox(const std::string& title, const std::string& text) override;
+
+  // Presents the back buffer, held to 60 Hz.
+  void Swap();
+  bool VSync() const { return vsync_; }
+  SDL_Window* Handle() const { return win_; }
+
+  SdlInput* input = nullptr;
+
+ private:
+  void Dispatch(const SDL_Event& e);
+
+  SDL_Window* win_ = nullptr;
+  SDL_GLContext ctx_ = nullptr;
+  bool shown_ = false;
+  int w_ = 1024, h_ = 768;
+  bool minimised_ = false, focus_ = false, hadFocus_ = false;
+  bool closeRequested_ = false;
+  bool vsync_ = true;
+  uint64_t lastSwapTicks_ = 0;  // in SDL performance counter units
+};
+
+}  // namespace plat
