@@ -165,3 +165,22 @@ void Uninstall() {
 }
 
 }  // namespace plat
+
+#if defined(__SANITIZE_ADDRESS__)
+// The display, GL and audio drivers keep a few allocations for the life of the
+// process on purpose; only our own leaks should fail a sanitized run.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:libdbus-1.so\n"
+         "leak:libX11.so\n"
+         "leak:libxcb.so\n"
+         "leak:libGLX_mesa.so\n"
+         "leak:libGLX.so\n"
+         "leak:libGL.so\n"
+         "leak:swrast_dri.so\n"
+         "leak:libgallium\n"
+         "leak:libLLVM\n"
+         "leak:libSDL2\n"
+         "leak:libopenal.so\n"
+         "leak:libfontconfig.so\n";
+}
+#endif

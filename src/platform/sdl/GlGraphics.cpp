@@ -156,6 +156,13 @@ void GlGraphics::SetClsColor(int r, int g, int b) {
 
 void GlGraphics::Cls() {
   FlushBatch();
+  if (map_.letterbox) {
+    // The back buffer may hold anything after a swap; the bars must stay black.
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+  }
   glClearColor(clsR_ / 255.0f, clsG_ / 255.0f, clsB_ / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
   drawnSinceFlip_ = true;
@@ -276,13 +283,6 @@ void GlGraphics::Flip() {
   drawCalls_ = 0;
   window_->Swap();
   drawnSinceFlip_ = false;
-  if (map_.letterbox) {
-    // The back buffer after a swap may hold anything; the bars must stay black.
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
-  }
   window_->PollEvents();
 }
 
@@ -464,13 +464,15 @@ bool GlGraphics::Screenshot(const std::string& pngPath) {
   const int w = window_->Width(), h = window_->Height();
   if (w <= 0 || h <= 0) return false;
   FlushBatch();
-  // Before the frame is presented the picture is in the back buffer; after, in the
-  // front one.
-  glReadBuffer(drawnSinceFlip_ ? GL_BACK : GL_FRONT);
+  // Taken before the frame is presented, this is exactly what was drawn. After a
+  // swap the back buffer still holds the last frame on the software renderers we run
+  // screenshots on (their swap is a copy); reading the front buffer there gives black.
+  while (glGetError() != GL_NO_ERROR) {
+  }
+  glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<uint8_t> px(static_cast<size_t>(w) * h * 4);
   glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
-  glReadBuffer(GL_BACK);
   if (glGetError() != GL_NO_ERROR) return false;
   std::vector<uint8_t> flipped(px.size());
   const size_t row = static_cast<size_t>(w) * 4;

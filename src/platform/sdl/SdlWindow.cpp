@@ -14,7 +14,9 @@ namespace plat {
 SdlWindow::~SdlWindow() {
   if (ctx_) SDL_GL_DeleteContext(ctx_);
   if (win_) SDL_DestroyWindow(win_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  // SDL video is left running: quitting it unloads the GL driver, after which leak
+  // reports from the driver's own start-up allocations can no longer be told apart
+  // from ours. A later Init finds it already up.
 }
 
 bool SdlWindow::Create(std::string* error) {
