@@ -52,9 +52,10 @@ def shape_path(cr, shape, cx, cy, r):
         cr.close_path()
 
 
-def chip(kind):
+def chip(kind, size=CHIP):
     name, col, shape = KINDS[kind]
-    s, cr = new(CHIP, CHIP)
+    s, cr = new(size, size)
+    cr.scale(size / CHIP, size / CHIP)
     c = CHIP / 2
     r = 23.0
     light = mixc(col, (1, 1, 1), 0.55)
@@ -614,9 +615,7 @@ def hint_arrow():
 def icon(kind, size=40):
     """A chip drawn small, for the power-up sockets."""
     s, cr = new(size, size)
-    k = size / CHIP
-    cr.scale(k, k)
-    cr.set_source_surface(chip(kind), 0, 0)
+    cr.set_source_surface(chip(kind, 32), (size - 32) // 2, (size - 32) // 2)
     cr.paint()
     return s
 

@@ -31,18 +31,18 @@ def file_digest(path):
     return h.hexdigest()
 
 
-def library_digest():
+def library_digest(names):
+    """Hash of the bake library modules a job runs (bake.py and jobs.py always)."""
     h = hashlib.sha256()
-    for name in sorted(os.listdir(HERE)):
-        if name.endswith(".py"):
-            h.update(name.encode())
-            h.update(file_digest(os.path.join(HERE, name)).encode())
+    for name in sorted(set(names) | {"bake.py", "jobs.py"}):
+        h.update(name.encode())
+        h.update(file_digest(os.path.join(HERE, name)).encode())
     return h.hexdigest()
 
 
-def job_digest(job, root, lib):
+def job_digest(job, root):
     h = hashlib.sha256()
-    h.update(lib.encode())
+    h.update(library_digest(job.libs).encode())
     h.update(job.name.encode())
     h.update(repr(job.params).encode())
     for src in job.sources:
@@ -67,6 +67,25 @@ def is_fresh(job, root, digest):
     if stamp.get("digest") != digest:
         return False
     return all(os.path.exists(os.path.join(root, o)) for o in stamp.get("outputs", []))
+
+
+def remove_stale(root, name, outputs):
+    """A job that no longer makes a file it made before takes that file away."""
+    try:
+        with open(stamp_path(root, name)) as f:
+            old = json.load(f).get("outputs", [])
+    except (OSError, ValueError):
+        return
+    for rel in set(old) - set(outputs):
+        p = os.path.join(root, rel)
+        if os.path.isfile(p):
+            os.remove(p)
+            d = os.path.dirname(p)
+            while d.startswith(os.path.join(root, "Game")) and d != os.path.join(root, "Game"):
+                if os.listdir(d):
+                    break
+                os.rmdir(d)
+                d = os.path.dirname(d)
 
 
 def run_job(job, root):
@@ -99,7 +118,6 @@ def main():
     if args.only:
         all_jobs = [j for j in all_jobs if any(j.name.startswith(p) for p in args.only)]
 
-    lib = library_digest()
     t0 = time.monotonic()
     failed = []
     done = set()
@@ -109,7 +127,7 @@ def main():
     for wave in waves:
         todo = []
         for job in wave:
-            digest = job_digest(job, root, lib)
+            digest = job_digest(job, root)
             if args.force or job.always or not is_fresh(job, root, digest):
                 todo.append((job, digest))
         if not todo:
@@ -126,6 +144,7 @@ def main():
                     print(f"bake: {name} FAILED\n{err}", file=sys.stderr)
                     failed.append(name)
                     continue
+                remove_stale(root, name, outputs)
                 with open(stamp_path(root, name), "w") as f:
                     json.dump({"digest": digest, "outputs": outputs}, f, indent=1)
                 done.add(name)

@@ -25,8 +25,13 @@ class Context:
 
 
 class Job:
+    # The bake library modules each kind of job runs.
+    LIBS = {"font": [], "pic": [], "sfx": ["audio.py", "synth.py"],
+            "music": ["audio.py", "midi.py", "music.py"], "sheet": ["contact.py"]}
+
     def __init__(self, name, kind, sources, params=None, weight=1, after=(), always=False):
         self.name = name
+        self.libs = self.LIBS[kind]
         self.kind = kind
         self.sources = list(sources)
         self.params = params
