@@ -75,7 +75,7 @@ class Input {
   // How window pixels become frame units: x = pixel / scale - offsetX (the canvas
   // offset plus the frame's place on the canvas), likewise y. OpenGraphics sets it;
   // scripted input already speaks frame units and ignores it.
-  virtual void SetMouseMapping(float scale, float offsetX, float offsetY) {}
+  virtual void SetMouseMapping(float /*scale*/, float /*offsetX*/, float /*offsetY*/) {}
 };
 
 }  // namespace plat

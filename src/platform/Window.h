@@ -33,7 +33,7 @@ class Window {
   virtual bool TakeCloseRequest() = 0;
 
   // Vertical sync and the 60 Hz cap; on by default. Benchmarks turn it off.
-  virtual void SetVSync(bool on) {}
+  virtual void SetVSync(bool /*on*/) {}
 
   // A message box; also printed to standard error. Headless it is only printed.
   virtual void MessageBox(const std::string& title, const std::string& text) = 0;

@@ -224,14 +224,18 @@ void GlGraphics::SetBlendState(Blend b) {
       glDisable(GL_BLEND);
       glDisable(GL_ALPHA_TEST);
       break;
+    // Fully transparent pixels change nothing in these two modes; dropping them
+    // before the blend saves the software renderer the read and write of the target.
     case Blend::Alpha:
       glEnable(GL_BLEND);
-      glDisable(GL_ALPHA_TEST);
+      glEnable(GL_ALPHA_TEST);
+      glAlphaFunc(GL_GREATER, 0.0f);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       break;
     case Blend::Light:
       glEnable(GL_BLEND);
-      glDisable(GL_ALPHA_TEST);
+      glEnable(GL_ALPHA_TEST);
+      glAlphaFunc(GL_GREATER, 0.0f);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE);
       break;
     case Blend::Shade:

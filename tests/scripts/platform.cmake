@@ -1,0 +1,15 @@
+# The platform layer on its own and the game's window options. ./test runs ctest under
+# a virtual display, so these open real windows there.
+add_test(NAME platform.gfxdemo_headless
+  COMMAND $<TARGET_FILE:avalorn-gfxdemo> --headless --frames 120
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+add_test(NAME platform.gfxdemo_screenshot
+  COMMAND sh -c "rm -f \"$1\" && \"$0\" --windowed --frames 120 --screenshot \"$1\" && test -s \"$1\""
+    $<TARGET_FILE:avalorn-gfxdemo> ${CMAKE_BINARY_DIR}/gfxdemo-shot.png
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+add_test(NAME platform.game_windowed_screenshot
+  COMMAND sh -c "rm -f \"$1\" && \"$0\" --windowed --frames 120 --seed 1 --user-dir \"$2\" --screenshot \"$1\" && test -s \"$1\""
+    $<TARGET_FILE:avalorn> ${CMAKE_BINARY_DIR}/game-shot.png ${CMAKE_BINARY_DIR}/test-user-windowed
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(platform.gfxdemo_screenshot platform.game_windowed_screenshot PROPERTIES
+  ENVIRONMENT "AVALORN_NO_MESSAGE_BOX=1;ALSOFT_DRIVERS=null")
