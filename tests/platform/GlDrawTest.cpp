@@ -255,10 +255,26 @@ TEST_F(GlDrawTest, LetterboxedCanvasInTheSmallWindow) {
   g.SetOrigin(g.CanvasOffsetX() + plat::kWideFrameX, g.CanvasOffsetY());
   g.SetColor(255, 255, 255);
   g.DrawRect(412, 284, 200, 200);  // centred on the frame's centre (512, 384)
+  // A picture turned and stretched about its centre, at the canvas scale: 40 x 20
+  // scaled to 80 x 20 and turned a quarter is 15 x 60 window pixels.
+  auto redPx = Solid(40, 20, {255, 0, 0}, 255);
+  auto red = g.CreateImage(40, 20, redPx.data(), plat::ImgNone);
+  g.MidHandleImage(*red);
+  g.SetScale(2, 1);
+  g.SetRotation(90);
+  g.SetBlend(plat::Blend::Alpha);
+  g.DrawImage(*red, 200, 384, 0);
+  g.SetScale(1, 1);
+  g.SetRotation(0);
   // Drawing outside the canvas is clipped away.
   g.SetColor(255, 0, 0);
   g.DrawRect(-171, -100, 1366, 90);
   plat::Pixels px = Grab();
+  const int rx = static_cast<int>((200 + 171 + g.CanvasOffsetX()) * 0.75f);
+  ExpectNear(px, rx, 384 + 25, {255, 0, 0}, "turned picture runs down");
+  ExpectNear(px, rx, 384 - 25, {255, 0, 0}, "and up");
+  ExpectNear(px, rx, 384 + 35, {0, 100, 0}, "30 logical units each way");
+  ExpectNear(px, rx + 12, 384, {0, 100, 0}, "narrow across");
   ASSERT_EQ(px.width, 1024);
   ExpectNear(px, 512, 40, {0, 0, 0}, "top bar");
   ExpectNear(px, 512, 730, {0, 0, 0}, "bottom bar");
@@ -273,20 +289,58 @@ TEST_F(GlDrawTest, LetterboxedCanvasInTheSmallWindow) {
   ExpectNear(shown, 512, 384, {255, 255, 255}, "presented frame");
 }
 
-TEST_F(GlDrawTest, ImagesSurviveAModeChange) {
+TEST_F(GlDrawTest, ImagesSurviveModeChanges) {
   Open(1366, 768, 1024, 768, 2);
   plat::Graphics& g = plat::Gfx();
   auto bluePx = Solid(20, 20, {0, 0, 255}, 255);
   auto blue = g.CreateImage(20, 20, bluePx.data(), plat::ImgNone);
+  // Full screen, a small window, then the game's own choice for this desktop.
+  ASSERT_TRUE(plat::OpenGraphics(true));
+  ASSERT_TRUE(plat::Win().Open(false, 1024, 768));
+  plat::Gfx().SetVirtualGraphics(1366, 768, 3);
   plat::DisplayMode d;
-  ASSERT_TRUE(plat::OpenGraphics(false, &d));  // whatever the desktop, windowed
+  ASSERT_TRUE(plat::OpenGraphics(false, &d));
   g.SetClsColor(0, 0, 0);
   g.Cls();
   ResetState();
   g.SetOrigin(g.CanvasOffsetX() + (d.wideFrame ? plat::kWideFrameX : 0), g.CanvasOffsetY());
   g.DrawImage(*blue, 500, 370, 0);
   plat::Pixels px = Grab();
-  ExpectNear(px, px.width / 2, px.height / 2, {0, 0, 255}, "image after the mode change");
+  EXPECT_EQ(px.width, d.width);
+  ExpectNear(px, px.width / 2, px.height / 2, {0, 0, 255}, "image after the mode changes");
+}
+
+}  // namespace
+
+namespace {
+
+// No sound card: the game starts and plays silently, with a line on standard error
+// and no message box.
+TEST(NoAudioDeviceTest, WindowedGameRunsSilently) {
+  ::setenv("AVALORN_NO_MESSAGE_BOX", "1", 1);
+  const char* old = std::getenv("ALSOFT_DRIVERS");
+  std::string saved = old ? old : "";
+  ::setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
+  plat::PlatformOptions po;
+  std::string error;
+  testing::internal::CaptureStderr();
+  bool ok = plat::Init(po, &error);
+  std::string err = testing::internal::GetCapturedStderr();
+  if (old) {
+    ::setenv("ALSOFT_DRIVERS", saved.c_str(), 1);
+  } else {
+    ::unsetenv("ALSOFT_DRIVERS");
+  }
+  if (!ok) GTEST_SKIP() << "no display: " << error;
+  EXPECT_FALSE(plat::Headless());
+  EXPECT_FALSE(plat::Snd().HasDevice());
+  EXPECT_NE(err.find("without sound"), std::string::npos) << err;
+  plat::SoundRef s = plat::Snd().LoadSound(AVALORN_FIXTURES "/platform/tone.ogg", false);
+  ASSERT_TRUE(s);
+  plat::Channel ch = plat::Snd().Play(s, 1.0f, false);
+  EXPECT_NE(ch, 0);
+  EXPECT_TRUE(plat::Snd().Playing(ch));
+  plat::Shutdown();
 }
 
 }  // namespace
