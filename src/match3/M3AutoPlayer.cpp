@@ -1,0 +1,370 @@
+#include "match3/M3AutoPlayer.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+#include <unordered_set>
+
+#include "match3/SwapMatchFinder.h"
+
+bool TM3AutoPlayer::Setup(const TM3BotConfig& cfg, std::string* error) {
+  config = cfg;
+  game_.WithGfx = 0;
+  return game_.LoadDefinitions(cfg.defsDir, error);
+}
+
+TM3BotResult TM3AutoPlayer::Run(uint64_t seed) { return Loop(seed, nullptr); }
+
+TM3BotResult TM3AutoPlayer::Play(const TM3Replay& replay) {
+  config.levelPath = replay.level;
+  config.timed = replay.timed;
+  config.delta = replay.delta;
+  return Loop(replay.seed, &replay);
+}
+
+namespace {
+
+// What one hit on this cell clears: an obstacle, an overlay or a floor still to clear.
+int Clearable(const TM3Tile* t) {
+  if (!t) return 0;
+  if (!t->obstacles.empty()) return 1;
+  if (t->td[1]) return 1;
+  return (t->td[0] && t->td[0]->younger) ? 1 : 0;
+}
+
+double BlastValue(TM3Game& g, TM3Tile* at, int kind) {
+  double v = 0;
+  if (kind == 101) {
+    v += Clearable(at);
+    for (auto d : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      v += Clearable(g.GetTileRC(at->r + d.first, at->c + d.second));
+    }
+  } else if (kind == 103) {
+    for (int i = -3; i <= 3; ++i) {
+      for (int j = -3; j <= 3; ++j) {
+        if ((i == -3 && j == -3) || (i == 3 && j == 3)) continue;
+        v += Clearable(g.GetTileRC(at->r + i, at->c + j));
+      }
+    }
+  } else {
+    for (int c = 0; c < g.level->cols; ++c) v += Clearable(g.GetTileRC(at->r, c));
+  }
+  return v + 0.5;
+}
+
+double MoveValue(TM3Game& g, const TM3Move& m) {
+  const int ka = m.a->chip->cd->id, kb = m.b->chip->cd->id;
+  // A swapped power-up fires in the cell it moves into.
+  if (ka > 100) return BlastValue(g, m.b, ka);
+  if (kb > 100) return BlastValue(g, m.a, kb);
+  std::swap(m.a->chip, m.b->chip);
+  std::vector<TM3Tile*> la = SwapMatchFinder::FindMatches(&g, m.a);
+  std::vector<TM3Tile*> lb = SwapMatchFinder::FindMatches(&g, m.b);
+  std::swap(m.a->chip, m.b->chip);
+  std::unordered_set<TM3Tile*> all(la.begin(), la.end());
+  all.insert(lb.begin(), lb.end());
+  double v = 0;
+  for (TM3Tile* t : all) {
+    v += Clearable(t);
+    for (auto d : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
+      TM3Tile* n = g.GetTileRC(t->r + d.first, t->c + d.second);
+      if (n && n->isChestObstacleTop()) v += 1;
+    }
+  }
+  const size_t big = std::max(la.size(), lb.size());
+  if (big >= 5 && big <= 8) v += 0.75;  // a power-up for later
+  return v + 0.01 * static_cast<double>(all.size());
+}
+
+}  // namespace
+
+bool TM3AutoPlayer::ChooseMove(TM3Game& game, TM3BotPolicy policy, plat::Random& rng,
+                               TM3Move* out) {
+  std::vector<TM3Move> moves = game.GetMoveCandidates();
+  if (moves.empty()) return false;
+  if (policy == TM3BotPolicy::Random) {
+    *out = moves[rng.Int(0, static_cast<int>(moves.size()) - 1)];
+    return true;
+  }
+  double best = -1;
+  std::vector<TM3Move> top;
+  for (const TM3Move& m : moves) {
+    const double v = MoveValue(game, m);
+    if (v > best + 1e-9) {
+      best = v;
+      top.clear();
+    }
+    if (v > best - 1e-9) top.push_back(m);
+  }
+  *out = top[rng.Int(0, static_cast<int>(top.size()) - 1)];
+  return true;
+}
+
+uint64_t TM3AutoPlayer::BoardHash(const TM3Game& game) {
+  uint64_t h = 1469598103934665603ull;
+  auto mix = [&h](int64_t v) {
+    for (int i = 0; i < 8; ++i) {
+      h ^= static_cast<uint64_t>(v >> (8 * i)) & 0xff;
+      h *= 1099511628211ull;
+    }
+  };
+  const TM3Level* l = game.level;
+  if (!l) return h;
+  mix(l->rows);
+  mix(l->cols);
+  for (const TM3Tile& t : l->tile) {
+    mix(t.td[0] ? t.td[0]->id : -1);
+    mix(t.td[1] ? t.td[1]->id : -1);
+    mix(static_cast<int64_t>(t.obstacles.size()));
+    for (const TM3Obstacle* o : t.obstacles) mix(o->id);
+    mix(t.chip && t.chip->cd ? t.chip->cd->id : -1);
+    mix(t.chip ? t.chip->state : -1);
+  }
+  mix(l->Score);
+  mix(l->Cash);
+  mix(l->Seconds);
+  return h;
+}
+
+std::string TM3AutoPlayer::CheckBoard(TM3Game& game) {
+  const TM3Level* l = game.level;
+  if (!l) return "";
+  // Marks by pool slot, reused between calls: this runs on every frame of a soak.
+  static thread_local std::vector<uint32_t> marks;
+  static thread_local uint32_t stamp = 0;
+  if (++stamp == 0) {
+    std::fill(marks.begin(), marks.end(), 0u);
+    stamp = 1;
+  }
+  int onBoard = 0;
+  for (const TM3Tile& t : l->tile) {
+    if (!t.chip) continue;
+    auto at = [&t]() { return " at " + std::to_string(t.r) + "," + std::to_string(t.c); };
+    if (!t.chip->alive) return "a removed chip still stands in its cell" + at();
+    if (t.chip->myTile != &t) return "a chip does not point back to its cell" + at();
+    const size_t slot = static_cast<size_t>(t.chip->slot);
+    if (slot >= marks.size()) marks.resize(slot + 64, 0u);
+    if (marks[slot] == stamp) return "a chip stands in two cells" + at();
+    marks[slot] = stamp;
+    ++onBoard;
+    if (t.locked || !t.td[0]) return "a chip stands on a cell that takes none" + at();
+  }
+  if (onBoard != game.LiveChipCount()) {
+    return "chips alive off the board: " + std::to_string(game.LiveChipCount()) + " alive, " +
+           std::to_string(onBoard) + " on the board";
+  }
+  for (const auto& p : game.pairsList) {
+    if (p->dead) continue;
+    if (!game.isTileANeighbor(p->tile[0], p->tile[1])) {
+      return "a swap spans cells that are not side neighbours";
+    }
+    if (!game.Resolve(p->chips[0]) || !game.Resolve(p->chips[1])) {
+      return "a swap holds a removed chip";
+    }
+  }
+  return "";
+}
+
+std::string TM3Replay::ToText() const {
+  std::ostringstream o;
+  o << "avalorn-replay 1\n";
+  o << "level " << level << "\n";
+  o << "seed " << seed << "\n";
+  o << "timed " << (timed ? 1 : 0) << "\n";
+  o << "delta " << delta << "\n";
+  for (const TM3BotAction& a : actions) {
+    o << "swap " << a.frame << " " << a.r1 << " " << a.c1 << " " << a.r2 << " " << a.c2 << "\n";
+  }
+  o << "end " << endFrame << "\n";
+  if (hash) o << "hash " << std::hex << hash << std::dec << "\n";
+  return o.str();
+}
+
+bool TM3Replay::FromText(const std::string& text, std::string* error) {
+  std::istringstream in(text);
+  std::string line;
+  bool header = false;
+  int lineNo = 0;
+  *this = TM3Replay{};
+  while (std::getline(in, line)) {
+    ++lineNo;
+    std::istringstream ls(line);
+    std::string word;
+    if (!(ls >> word)) continue;
+    bool good = true;
+    if (word == "avalorn-replay") {
+      header = true;
+    } else if (word == "level") {
+      std::getline(ls >> std::ws, level);
+      good = !level.empty();
+    } else if (word == "seed") {
+      good = static_cast<bool>(ls >> seed);
+    } else if (word == "timed") {
+      int t = 0;
+      good = static_cast<bool>(ls >> t);
+      timed = t != 0;
+    } else if (word == "delta") {
+      good = static_cast<bool>(ls >> delta) && delta > 0 && delta <= 10;
+    } else if (word == "swap") {
+      TM3BotAction a;
+      good = static_cast<bool>(ls >> a.frame >> a.r1 >> a.c1 >> a.r2 >> a.c2) && a.frame >= 0;
+      if (good) actions.push_back(a);
+    } else if (word == "end") {
+      good = static_cast<bool>(ls >> endFrame) && endFrame >= 0;
+    } else if (word == "hash") {
+      good = static_cast<bool>(ls >> std::hex >> hash);
+    } else {
+      good = false;
+    }
+    if (!good) {
+      if (error) *error = "line " + std::to_string(lineNo) + ": cannot read \"" + line + "\"";
+      return false;
+    }
+  }
+  if (!header || level.empty()) {
+    if (error) *error = "not a replay (no header or no level)";
+    return false;
+  }
+  if (endFrame > 60LL * 60 * 60 * 24) {
+    if (error) *error = "end frame too far";
+    return false;
+  }
+  return true;
+}
+
+TM3BotResult TM3AutoPlayer::Loop(uint64_t seed, const TM3Replay* script) {
+  TM3BotResult res;
+  TM3Game& g = game_;
+  g.SetLevel(nullptr);
+  std::string error;
+  std::unique_ptr<TM3Level> level = CreateM3Level(config.levelPath, &g, 1, &error);
+  if (!level) {
+    res.error = error;
+    return res;
+  }
+  g.SetLevel(level.get());
+  g.MoveLevelCenterToPosition(512, 384);
+  g.Calculate();
+  plat::Rules().Seed(seed);
+  plat::Random botRng(seed * 0x9E3779B97F4A7C15ull + 7);
+
+  replay_ = TM3Replay{};
+  replay_.level = config.levelPath;
+  replay_.seed = seed;
+  replay_.timed = config.timed;
+  replay_.delta = config.delta;
+
+  const double frameMs = 1000.0 / 60.0 * config.delta;
+  double clockMs = 0;
+  int64_t nextSecond = 1000;
+  const int64_t capFrames =
+      script ? script->endFrame
+             : static_cast<int64_t>((config.timed ? level->MaxSeconds + 5 : config.maxSeconds) *
+                                    60.0 / config.delta);
+  size_t nextScripted = 0;
+  int64_t unsettledFrames = 0;
+  int64_t settledSince = -1;
+  bool shuffling = false;
+  bool moveTested = false;
+  int lastUncleared = -1;
+  int lastScore = level->Score;
+  int64_t frame = 0;
+  int64_t processed = 0;
+  res.ok = true;
+
+  for (; frame < capFrames; ++frame) {
+    ++processed;
+    clockMs += frameMs;
+    g.Delta = config.delta;
+    g.GameMs = static_cast<int64_t>(clockMs);
+    g.update();
+
+    if (config.checkInvariants) {
+      std::string bad = CheckBoard(g);
+      if (bad.empty() && lastUncleared >= 0 && g.UnclearedTiles > lastUncleared) {
+        bad = "UnclearedTiles rose from " + std::to_string(lastUncleared) + " to " +
+              std::to_string(g.UnclearedTiles);
+      }
+      if (bad.empty() && (level->Score % 10 != 0 || level->Score < lastScore)) {
+        bad = "score " + std::to_string(level->Score) + " after " + std::to_string(lastScore);
+      }
+      if (!bad.empty()) {
+        res.ok = false;
+        res.error = "frame " + std::to_string(frame) + ": " + bad;
+        break;
+      }
+    }
+    lastUncleared = g.UnclearedTiles;
+    lastScore = level->Score;
+
+    // The level clock.
+    if (g.GameMs >= nextSecond) {
+      nextSecond += 1000;
+      level->AddSecond();
+    }
+    const bool settled = g.isSettled();
+    if (settled) {
+      unsettledFrames = 0;
+    } else if (++unsettledFrames > config.settleFrames) {
+      res.ok = false;
+      res.error = "frame " + std::to_string(frame) + ": the board did not settle within " +
+                  std::to_string(config.settleFrames) + " frames";
+      break;
+    }
+    if (shuffling && g.FlyingChips() == 0) shuffling = false;
+
+    // The win test comes before the no-move test: a cleared board is a win even when
+    // it has no move left.
+    if (!shuffling && g.ChipsAreMoving == 0 && g.UnclearedTiles == 0 && settled) {
+      res.win = true;
+      break;
+    }
+    if (config.timed && level->Seconds >= level->MaxSeconds) break;
+
+    // The move test runs once each time the board comes to rest.
+    if (!settled) moveTested = false;
+    const bool testMoves = !shuffling && settled && !moveTested;
+    if (testMoves) moveTested = true;
+    if (testMoves && !g.isAnyMoveAvailable_SWAP()) {
+      g.Reshuffle(1);
+      shuffling = true;
+      ++res.reshuffles;
+      settledSince = -1;
+      continue;
+    }
+
+    if (script) {
+      while (nextScripted < script->actions.size() &&
+             script->actions[nextScripted].frame == frame) {
+        const TM3BotAction& a = script->actions[nextScripted++];
+        g.PickTile(g.GetTileRC(a.r1, a.c1));
+        g.PickTile(g.GetTileRC(a.r2, a.c2));
+        ++res.moves;
+      }
+      continue;
+    }
+    if (!settled || shuffling) {
+      settledSince = -1;
+      continue;
+    }
+    if (settledSince < 0) settledSince = g.GameMs;
+    if (g.GameMs - settledSince < static_cast<int64_t>(config.thinkSeconds * 1000)) continue;
+    TM3Move m;
+    if (!ChooseMove(g, config.policy, botRng, &m)) continue;
+    TM3BotAction a{frame, m.a->r, m.a->c, m.b->r, m.b->c};
+    replay_.actions.push_back(a);
+    g.pTile = nullptr;
+    g.PickTile(m.a);
+    g.PickTile(m.b);
+    ++res.moves;
+    settledSince = -1;
+  }
+  res.frames = processed;
+  res.seconds = clockMs / 1000.0;
+  res.hash = BoardHash(g);
+  replay_.endFrame = processed;
+  replay_.hash = res.hash;
+  g.SetLevel(nullptr);
+  level.reset();
+  return res;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The autoplayer: drives the engine alone, headless, on a virtual clock with a fixed
+// frame delta, acting through select and swap like a player. It plays a level to a win
+// or a loss, records the (frame, action) list as a replay, replays one, and can check
+// the board's invariants on every frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/M3Game.h"
+#include "match3/M3Level.h"
+#include "platform/Random.h"
+
+enum class TM3BotPolicy { Random = 0, Greedy = 1 };
+
+struct TM3BotConfig {
+  std::string defsDir = "Game/data/Match3Engine";
+  std::string levelPath;
+  uint64_t seed = 1;
+  TM3BotPolicy policy = TM3BotPolicy::Greedy;
+  bool timed = false;
+  float delta = 1.0f;         // frame factor: 1.0 is a 60 Hz frame
+  float thinkSeconds = 1.0f;  // game seconds between the board settling and the next move
+  int maxSeconds = 900;       // a relaxed game ends here (counted a loss)
+  bool checkInvariants = false;
+  int settleFrames = 3600;  // a board left alone must settle within this many frames
+};
+
+struct TM3BotAction {
+  int64_t frame = 0;
+  int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+};
+
+struct TM3BotResult {
+  bool ok = false;  // the level loaded and no invariant failed
+  bool win = false;
+  double seconds = 0;
+  int moves = 0;
+  int reshuffles = 0;
+  int64_t frames = 0;
+  uint64_t hash = 0;
+  std::string error;  // loading problem or the first broken invariant
+};
+
+struct TM3Replay {
+  std::string level;
+  uint64_t seed = 1;
+  bool timed = false;
+  float delta = 1.0f;
+  int64_t endFrame = 0;
+  std::vector<TM3BotAction> actions;
+  uint64_t hash = 0;  // the final board's, when recorded
+
+  std::string ToText() const;
+  bool FromText(const std::string& text, std::string* error);
+};
+
+class TM3AutoPlayer {
+ public:
+  // Loads the definitions once (no pictures).
+  bool Setup(const TM3BotConfig& config, std::string* error);
+
+  // Plays one game with the policy and records it.
+  TM3BotResult Run(uint64_t seed);
+  // Plays the recorded actions at their frames (no policy) to the recorded end.
+  TM3BotResult Play(const TM3Replay& replay);
+
+  const TM3Replay& LastReplay() const { return replay_; }
+  TM3Game& Game() { return game_; }
+  TM3BotConfig config;
+
+  static uint64_t BoardHash(const TM3Game& game);
+  // "" when the board is sound, else what is wrong.
+  static std::string CheckBoard(TM3Game& game);
+  // The move the policy picks, or false when there is none.
+  static bool ChooseMove(TM3Game& game, TM3BotPolicy policy, plat::Random& rng, TM3Move* out);
+
+ private:
+  TM3BotResult Loop(uint64_t seed, const TM3Replay* script);
+
+  TM3Game game_;
+  TM3Replay replay_;
+};

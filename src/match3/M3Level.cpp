@@ -1,0 +1,338 @@
+#include "match3/M3Level.h"
+
+#include <cstdlib>
+#include <sstream>
+
+#include "data/RCMFile.h"
+#include "data/TextUtil.h"
+#include "match3/M3DataCheck.h"
+#include "match3/M3Game.h"
+#include "platform/Platform.h"
+
+namespace {
+constexpr int kMaxSide = 64;  // a board side beyond this is a damaged file, not a level
+}
+
+TM3Level::TM3Level() = default;
+
+TM3Level::~TM3Level() {
+  Free();
+  if (myM3Game && myM3Game->level == this) myM3Game->level = nullptr;
+}
+
+void TM3Level::Warn(const std::string& msg) {
+  warnings.push_back(msg);
+  DataMessage(msg);
+}
+
+int TM3Level::Free() {
+  for (TM3Tile& t : tile) t.Free();
+  availableChips.clear();
+  chipCreators.clear();
+  characters.clear();
+  return 0;
+}
+
+bool TM3Level::Load(const std::string& path, std::string* error) {
+  auto file = OpenM3File(path, error);
+  auto refuse = [&](const std::string& why) {
+    if (error) *error = "\"" + path + "\": " + why;
+    DataMessage("\"" + path + "\": " + why);
+    for (TM3Tile& t : tile) t.Free();
+    tile.clear();
+    rows = cols = 0;
+    return false;
+  };
+  if (!file) {
+    MaxSeconds = 420;
+    return false;
+  }
+  if (!myM3Game) return refuse("no engine to load the level into");
+  if (!_loadData(*file, path, error)) return false;
+  if (!_loadCharacters(*file, path, error)) return false;
+  if (!_loadTiles(*file, path, error)) return false;
+  if (!_loadCreators(*file, path, error)) return false;
+  CountTotalCoins();
+  return true;
+}
+
+bool TM3Level::_loadData(const TRCMFile& f, const std::string& path, std::string* error) {
+  auto refuse = [&](const std::string& why) {
+    if (error) *error = "\"" + path + "\": " + why;
+    DataMessage("\"" + path + "\": " + why);
+    rows = cols = 0;
+    return false;
+  };
+  availableChips.clear();
+  std::istringstream ids(f.getString("level::data::availableChips", 0));
+  std::string piece;
+  while (ids >> piece) {
+    const int id = std::atoi(piece.c_str());
+    if (TM3ChipData* cd = myM3Game->GetChipDataById(id)) {
+      availableChips.push_back(cd);
+    } else {
+      Warn("\"" + path + "\", level::data::availableChips: unknown chip kind " + piece +
+           " skipped");
+    }
+  }
+  if (availableChips.empty()) {
+    return refuse("level::data::availableChips names no known chip kind");
+  }
+  const int r = M3GetInt(f, "level::data::size", 0);
+  const int c = M3GetInt(f, "level::data::size", 1);
+  if (r < 1 || c < 1 || r > kMaxSide || c > kMaxSide) {
+    return refuse("level::data::size " + std::to_string(r) + " x " + std::to_string(c) +
+                  " is outside 1.." + std::to_string(kMaxSide));
+  }
+  rows = r;
+  cols = c;
+  mx = f.getFloat("level::data::position", 0);
+  my = f.getFloat("level::data::position", 1);
+  MaxSeconds = M3GetInt(f, "level::data::seconds");
+  if (MaxSeconds < 0) {
+    Warn("\"" + path + "\", level::data::seconds: negative time limit, using 420");
+    MaxSeconds = 0;
+  }
+  if (MaxSeconds == 0) MaxSeconds = 420;
+  Score = M3GetInt(f, "level::data::score");
+  if (Score < 0) {
+    Warn("\"" + path + "\", level::data::score: negative score, using 0");
+    Score = 0;
+  }
+  return true;
+}
+
+bool TM3Level::_loadTiles(const TRCMFile& f, const std::string& path, std::string* error) {
+  InitTileArray();
+  for (int r = 0; r < rows; ++r) {
+    const std::string key = "level::tile::row" + std::to_string(r);
+    const int have = M3ValueCount(f, key);
+    if (have < cols) {
+      Warn("\"" + path + "\", " + key + ": " + std::to_string(have) + " cells of " +
+           std::to_string(cols) + "; the rest are left empty");
+    }
+    for (int j = 0; j < cols && j < have; ++j) {
+      std::string problem;
+      TM3Tile* t = GetTileByPosition(r, j);
+      t->SetDataFromString(f.getString(key, j), &problem);
+      if (!problem.empty()) {
+        Warn("\"" + path + "\", " + key + " cell " + std::to_string(j) + ": " + problem);
+      }
+      if (t->trace != 0) {
+        const std::string why = key + " cell " + std::to_string(j) +
+                                ": route markers need board characters, which this game "
+                                "does not have yet";
+        if (error) *error = "\"" + path + "\": " + why;
+        DataMessage("\"" + path + "\": " + why);
+        for (TM3Tile& tt : tile) tt.Free();
+        tile.clear();
+        rows = cols = 0;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+bool TM3Level::_loadCreators(const TRCMFile& f, const std::string& path, std::string*) {
+  const int n = M3GetInt(f, "level::creators::i");
+  if (n < 0 || n > rows * cols) {
+    Warn("\"" + path + "\", level::creators::i: count " + std::to_string(n) +
+         " out of range; no creators");
+    return true;
+  }
+  for (int k = 1; k <= n; ++k) {
+    const std::string key = "level::creators::c" + std::to_string(k);
+    const int r = M3GetInt(f, key, 0), c = M3GetInt(f, key, 1);
+    TM3Tile* t = GetTileByPosition(r, c);
+    if (!t) {
+      Warn("\"" + path + "\", " + key + ": cell " + std::to_string(r) + ", " + std::to_string(c) +
+           " is outside the board; skipped");
+      continue;
+    }
+    t->isCreator = 1;
+  }
+  return true;
+}
+
+bool TM3Level::_loadCharacters(const TRCMFile& f, const std::string& path, std::string* error) {
+  characters.clear();
+  if (M3GetInt(f, "level::characters::i") != 0) {
+    const std::string why = "level::characters::i: board characters are not supported yet";
+    if (error) *error = "\"" + path + "\": " + why;
+    DataMessage("\"" + path + "\": " + why);
+    rows = cols = 0;
+    return false;
+  }
+  return true;
+}
+
+std::vector<int> TM3Level::GetAroundArray(int row, int col) const {
+  std::vector<int> out;
+  for (int r = row - 1; r <= row + 1; ++r) {
+    for (int c = col - 1; c <= col + 1; ++c) out.push_back(isTileHere(r, c) ? 1 : 0);
+  }
+  return out;
+}
+
+bool TM3Level::isTileHere(int row, int col) const {
+  const TM3Tile* t = GetTileByPosition(row, col);
+  return t && t->td[0];
+}
+
+TM3Tile* TM3Level::GetTileByPosition(int row, int col) {
+  if (row < 0 || col < 0 || row >= rows || col >= cols) return nullptr;
+  if (tile.size() != static_cast<size_t>(rows) * cols) return nullptr;
+  return &tile[static_cast<size_t>(row) * cols + col];
+}
+
+const TM3Tile* TM3Level::GetTileByPosition(int row, int col) const {
+  return const_cast<TM3Level*>(this)->GetTileByPosition(row, col);
+}
+
+std::string TM3Level::GetAvailablesString() const {
+  std::string s;
+  for (const TM3ChipData* cd : availableChips) s += std::to_string(cd->id) + " ";
+  if (!s.empty()) s.pop_back();
+  return s;
+}
+
+TM3Tile* TM3Level::GetRouteStartTile() {
+  for (TM3Tile& t : tile) {
+    if (t.trace == 2) return &t;
+  }
+  return nullptr;
+}
+
+TM3Tile* TM3Level::GetRouteEndTile() {
+  for (TM3Tile& t : tile) {
+    if (t.trace == 3) return &t;
+  }
+  return nullptr;
+}
+
+int TM3Level::InitTileArray() {
+  for (TM3Tile& t : tile) t.Free();
+  tile.clear();
+  tile.resize(static_cast<size_t>(rows) * cols);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) {
+      TM3Tile& t = tile[static_cast<size_t>(r) * cols + c];
+      t.r = r;
+      t.c = c;
+      t.myM3Game = myM3Game;
+      t.myM3Level = this;
+    }
+  }
+  return 0;
+}
+
+int TM3Level::InitData() {
+  if (myM3Game) {
+    tileW = myM3Game->tileW;
+    tileH = myM3Game->tileH;
+  }
+  width = static_cast<int>(static_cast<float>(width) * tileW);
+  height = static_cast<int>(static_cast<float>(height) * tileH);
+  return 0;
+}
+
+int TM3Level::InitPositions() {
+  for (TM3Tile& t : tile) {
+    t.drawX = tileW * static_cast<float>(t.c);
+    t.drawY = tileH * static_cast<float>(t.r);
+    t.tileW = tileW;
+    t.tileH = tileH;
+    t.tileWHalf = tileW * 0.5f;
+    t.tileHHalf = tileH * 0.5f;
+  }
+  return 0;
+}
+
+int TM3Level::InitFrame() {
+  for (TM3Tile& t : tile) {
+    t.Frame.clear();
+    const int i = t.r, j = t.c;
+    if (!isTileHere(i, j)) continue;
+    auto H = [this](int a, int b) { return isTileHere(a, b); };
+    const bool rules[24] = {
+        !H(i - 1, j - 1) && !H(i - 1, j) && H(i, j - 1),
+        !H(i - 1, j + 1) && !H(i, j + 1) && H(i - 1, j),
+        !H(i + 1, j - 1) && !H(i + 1, j) && H(i, j - 1),
+        !H(i - 1, j - 1) && !H(i, j - 1) && H(i - 1, j),
+        !H(i - 1, j) && !H(i - 1, j + 1) && H(i, j + 1),
+        !H(i, j + 1) && !H(i + 1, j + 1) && H(i + 1, j),
+        !H(i + 1, j + 1) && !H(i + 1, j) && H(i, j + 1),
+        !H(i, j - 1) && !H(i + 1, j - 1) && H(i + 1, j),
+        H(i - 1, j - 1) && !H(i - 1, j),
+        !H(i - 1, j) && !H(i, j + 1) && !H(i - 1, j + 1),
+        !H(i + 1, j) && !H(i, j - 1),
+        !H(i, j - 1) && H(i - 1, j - 1),
+        !H(i - 1, j) && H(i - 1, j + 1),
+        !H(i, j + 1) && !H(i + 1, j + 1) && !H(i + 1, j),
+        !H(i + 1, j) && !H(i + 1, j + 1) && !H(i, j + 1),
+        !H(i, j - 1) && H(i + 1, j - 1),
+        !H(i - 1, j - 1) && !H(i - 1, j) && !H(i, j - 1),
+        !H(i, j + 1) && H(i - 1, j + 1),
+        !H(i + 1, j) && H(i, j - 1),
+        !H(i - 1, j - 1) && !H(i, j - 1) && !H(i - 1, j),
+        !H(i - 1, j) && !H(i, j + 1) && !H(i - 1, j + 1),
+        !H(i, j + 1) && H(i + 1, j + 1),
+        !H(i + 1, j) && H(i + 1, j + 1),
+        !H(i, j - 1) && !H(i + 1, j) && !H(i + 1, j - 1),
+    };
+    for (int k = 0; k < 24; ++k) {
+      if (rules[k]) t.Frame.push_back(k);
+    }
+  }
+  return 0;
+}
+
+int TM3Level::Init(int) {
+  InitData();
+  InitPositions();
+  InitFrame();
+  return 0;
+}
+
+int TM3Level::CountTotalCoins() {
+  TotalCoins = 0;
+  for (const TM3Tile& t : tile) {
+    if (t.td[0]) TotalCoins += t.td[0]->id - 1;
+  }
+  return 0;
+}
+
+int TM3Level::CenterAtTile(const TM3Tile* t) {
+  if (!t) return 0;
+  return CenterAtPosition(t->drawX, t->drawY);
+}
+
+int TM3Level::CenterAtPosition(float x, float y) {
+  mx = static_cast<float>(1024 / 2) - x;
+  my = static_cast<float>(768 / 2) - y;
+  return 0;
+}
+
+int TM3Level::CenterMove(float dx, float dy) {
+  mx += dx;
+  my += dy;
+  return 0;
+}
+
+int TM3Level::CenterLevelCenterAt(float x, float y) {
+  mx = x - static_cast<float>(GetLevelWidth()) * 0.5f +
+       static_cast<float>(static_cast<int>(tileW * 0.5f));
+  my = y - static_cast<float>(GetLevelHeight()) * 0.5f +
+       static_cast<float>(static_cast<int>(tileH * 0.5f));
+  return 0;
+}
+
+std::unique_ptr<TM3Level> CreateM3Level(const std::string& path, TM3Game* game, int flag,
+                                        std::string* error) {
+  auto level = std::make_unique<TM3Level>();
+  level->myM3Game = game;
+  if (!level->Load(path, error)) return nullptr;
+  level->Init(flag);
+  return level;
+}

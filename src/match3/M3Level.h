@@ -1,0 +1,81 @@
+#pragma once
+// A loaded level: the grid of cells with their kinds, chips and obstacles, creators,
+// the time limit, score and coins, and the board frame worked out from the cells.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "match3/M3Tile.h"
+
+class TM3Game;
+class TM3ChipData;
+
+class TM3Level {
+ public:
+  TM3Level();
+  ~TM3Level();
+  TM3Level(const TM3Level&) = delete;
+  TM3Level& operator=(const TM3Level&) = delete;
+
+  TM3Game* myM3Game = nullptr;
+  std::vector<TM3ChipData*> availableChips;
+  std::vector<int> chipCreators;  // kept empty
+  std::vector<int> characters;    // board characters come later
+  std::vector<int> Targets;       // kept empty
+  std::vector<TM3Tile> tile;      // rows * cols, row-major
+  int rows = 0, cols = 0;
+  int width = 0, height = 0;
+  float mx = 0, my = 0;
+  int Seconds = 0;
+  int MaxSeconds = 0;
+  int Score = 0;
+  int Cash = 0;
+  int TotalCoins = 0;
+  float tileW = 0, tileH = 0;
+
+  // Loading: false when the file is missing, empty, or refused; error says why and
+  // names the file. A refused level leaves an empty board.
+  bool Load(const std::string& path, std::string* error = nullptr);
+  int Free();
+
+  std::vector<int> GetAroundArray(int row, int col) const;
+  bool isTileHere(int row, int col) const;
+  TM3Tile* GetTileByPosition(int row, int col);
+  const TM3Tile* GetTileByPosition(int row, int col) const;
+  std::string GetAvailablesString() const;
+  int GetLevelWidth() const { return static_cast<int>(static_cast<float>(cols) * tileW); }
+  int GetLevelHeight() const { return static_cast<int>(static_cast<float>(rows) * tileH); }
+  TM3Tile* GetRouteStartTile();
+  TM3Tile* GetRouteEndTile();
+
+  int InitTileArray();
+  int InitData();
+  int InitPositions();
+  int InitFrame();
+  int Init(int flag);
+  int CountTotalCoins();
+  int CenterAtTile(const TM3Tile* t);
+  int CenterAtPosition(float x, float y);
+  int CenterMove(float dx, float dy);
+  int CenterLevelCenterAt(float x, float y);
+  int AddSecond() {
+    ++Seconds;
+    return 0;
+  }
+
+  // Messages about bad values met while loading (each names the file and key).
+  std::vector<std::string> warnings;
+
+ private:
+  bool _loadData(const class TRCMFile& f, const std::string& path, std::string* error);
+  bool _loadTiles(const class TRCMFile& f, const std::string& path, std::string* error);
+  bool _loadCreators(const class TRCMFile& f, const std::string& path, std::string* error);
+  bool _loadCharacters(const class TRCMFile& f, const std::string& path, std::string* error);
+  void Warn(const std::string& msg);
+};
+
+// Creates a level for the engine, loads and initialises it. Null when the file cannot
+// be used; error names the file and the reason.
+std::unique_ptr<TM3Level> CreateM3Level(const std::string& path, TM3Game* game, int flag,
+                                        std::string* error = nullptr);

@@ -1,0 +1,93 @@
+#pragma once
+// One cell of the board: floor and overlay, stacked obstacles, the chip it holds, the
+// creator and lock flags, frame pieces and light-up.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TM3Game;
+class TM3Level;
+class TM3Chip;
+class TM3TileData;
+class TM3ChipData;
+class TM3Obstacle;
+
+class TM3Tile {
+ public:
+  TM3TileData* td[2] = {nullptr, nullptr};
+  TM3Level* myM3Level = nullptr;
+  TM3Game* myM3Game = nullptr;
+  int myM3FlyingTile = 0;  // set by the screen while the tile flies in or out
+  float tileW = 0, tileH = 0, tileWHalf = 0, tileHHalf = 0;
+  void* character = nullptr;            // board characters are not supported yet
+  std::vector<TM3Obstacle*> obstacles;  // bottom first
+  TM3Chip* chip = nullptr;
+  int locked = 0;
+  int isCreator = 0;
+  int trace = 0, traceN = 0;
+  TM3Tile* nextTile = nullptr;
+  std::vector<int> Frame;
+  int state = 0;
+  int r = 0, c = 0;
+  float drawX = 0, drawY = 0;
+  float ActDrawX = 0, actDrawY = 0;
+  int ozn = 0;
+  int FinderInt = 0;
+  float Light = 0, dLight = 0;
+  int64_t LightStartTime = 0;
+  int LightTime = 0;
+
+  int Free();
+  TM3Chip* GetMyChip() const { return chip; }
+  TM3Tile* GetTileNeighbor(int dr, int dc) const;
+  int CountDrawPosition();
+  int drawObstacles();
+  int drawObstaclesAt(float x, float y);
+  int DrawFrame();
+  int draw();
+
+  bool isObstacledByChest() const;
+  bool isObstaclesBlocking() const { return !obstacles.empty(); }
+  bool isChipOfType(const TM3ChipData* kind) const;
+  bool isNonMatchObstacled() const;
+  bool isChestObstacleTop() const;
+  bool isFreeToChipFall() const {
+    return chip == nullptr && character == nullptr && !locked && td[0] != nullptr;
+  }
+  bool isFreeToMoveChip() const { return isFreeToChipFall() && obstacles.empty(); }
+  bool isChipMoving() const;
+  bool isFreeToSwapChip() const { return !isChipMoving() && obstacles.empty(); }
+  bool isOver(float px, float py) const;
+  bool isAvailableForPick() const { return obstacles.empty() && !locked && td[0] != nullptr; }
+  bool isSingleTD() const { return td[1] == nullptr; }
+  int isBlockedForWalk() const;
+
+  int _updateCreators();
+  int _updateLightUp();
+  int update();
+  int SetTrace(int v) {
+    trace = v;
+    return 0;
+  }
+  int SetLocked(int v) {
+    locked = v;
+    return 0;
+  }
+  int SetTileData(TM3TileData* kind, int index);
+  int SetTilesData(const std::string& text);
+  int SetChip(TM3Chip* newChip);
+  int SetObstaclesFromString(const std::string& text);
+  // problem, when given, gets a note for every id that names no kind.
+  int SetDataFromString(const std::string& text, std::string* problem = nullptr);
+  int DropChip();
+  int RemoveObstacle_Effect();
+  int RemoveObstacle();
+  int CheckMatchHere();
+  int MatchChestNeighbors();
+  int MatchTileData(int index, int remove);
+  int MatchAtMe();
+  int MatchWithDestroy();
+  int FireSmallBombHere();
+  int LightUp(int delay, int duration);
+};

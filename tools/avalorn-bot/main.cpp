@@ -1,0 +1,158 @@
+// avalorn-bot: plays a level headless with the engine alone and reports how it went.
+//   avalorn-bot --level FILE --runs N --seed S --policy greedy|random [--timed]
+//               [--hash] [--replay FILE] [--play-replay FILE] [--defs DIR]
+//               [--think SECONDS] [--invariants]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "match3/M3AutoPlayer.h"
+#include "platform/Files.h"
+
+namespace {
+
+int Usage(const char* why) {
+  std::fprintf(stderr,
+               "avalorn-bot: %s\n"
+               "usage: avalorn-bot --level FILE [--runs N] [--seed S] [--policy greedy|random]\n"
+               "                   [--timed] [--hash] [--replay FILE] [--play-replay FILE]\n"
+               "                   [--defs DIR] [--think SECONDS] [--invariants]\n",
+               why);
+  return 2;
+}
+
+bool ParseU64(const std::string& s, uint64_t* out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  *out = std::strtoull(s.c_str(), &end, 10);
+  return end && *end == '\0';
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TM3BotConfig cfg;
+  uint64_t runs = 1;
+  bool printHash = false;
+  std::string replayOut, replayIn;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto next = [&](std::string* v) {
+      if (i + 1 >= argc) return false;
+      *v = argv[++i];
+      return true;
+    };
+    std::string v;
+    if (a == "--level") {
+      if (!next(&cfg.levelPath)) return Usage("--level needs a file");
+    } else if (a == "--runs") {
+      if (!next(&v) || !ParseU64(v, &runs) || runs < 1 || runs > 1000000) {
+        return Usage("--runs needs a number from 1");
+      }
+    } else if (a == "--seed") {
+      if (!next(&v) || !ParseU64(v, &cfg.seed)) return Usage("--seed needs a number");
+    } else if (a == "--policy") {
+      if (!next(&v)) return Usage("--policy needs greedy or random");
+      if (v == "greedy") {
+        cfg.policy = TM3BotPolicy::Greedy;
+      } else if (v == "random") {
+        cfg.policy = TM3BotPolicy::Random;
+      } else {
+        return Usage("--policy needs greedy or random");
+      }
+    } else if (a == "--timed") {
+      cfg.timed = true;
+    } else if (a == "--hash") {
+      printHash = true;
+    } else if (a == "--replay") {
+      if (!next(&replayOut)) return Usage("--replay needs a file");
+    } else if (a == "--play-replay") {
+      if (!next(&replayIn)) return Usage("--play-replay needs a file");
+    } else if (a == "--defs") {
+      if (!next(&cfg.defsDir)) return Usage("--defs needs a folder");
+    } else if (a == "--think") {
+      if (!next(&v)) return Usage("--think needs seconds");
+      cfg.thinkSeconds = std::strtof(v.c_str(), nullptr);
+      if (!(cfg.thinkSeconds >= 0 && cfg.thinkSeconds <= 60)) return Usage("--think: 0..60");
+    } else if (a == "--invariants") {
+      cfg.checkInvariants = true;
+    } else {
+      return Usage(("unknown option " + a).c_str());
+    }
+  }
+  TM3Replay script;
+  if (!replayIn.empty()) {
+    std::string text, error;
+    if (!plat::ReadText(replayIn, &text)) {
+      std::fprintf(stderr, "avalorn-bot: cannot read replay \"%s\"\n", replayIn.c_str());
+      return 1;
+    }
+    if (!script.FromText(text, &error)) {
+      std::fprintf(stderr, "avalorn-bot: replay \"%s\": %s\n", replayIn.c_str(), error.c_str());
+      return 1;
+    }
+    cfg.levelPath = script.level;
+  }
+  if (cfg.levelPath.empty()) return Usage("--level is required");
+
+  TM3AutoPlayer bot;
+  std::string error;
+  if (!bot.Setup(cfg, &error)) {
+    std::fprintf(stderr, "avalorn-bot: %s\n", error.c_str());
+    return 1;
+  }
+  if (!replayIn.empty()) {
+    TM3BotResult r = bot.Play(script);
+    if (!r.error.empty()) {
+      std::fprintf(stderr, "avalorn-bot: %s\n", r.error.c_str());
+      return 1;
+    }
+    std::printf("replay %s seconds=%.2f moves=%d\n", r.win ? "win" : "loss", r.seconds, r.moves);
+    std::printf("hash=%016llx\n", static_cast<unsigned long long>(r.hash));
+    if (script.hash && script.hash != r.hash) {
+      std::fprintf(stderr, "avalorn-bot: hash differs from the recorded %016llx\n",
+                   static_cast<unsigned long long>(script.hash));
+      return 3;
+    }
+    return 0;
+  }
+
+  std::vector<double> seconds;
+  uint64_t wins = 0;
+  int failures = 0;
+  for (uint64_t k = 0; k < runs; ++k) {
+    const uint64_t seed = cfg.seed + k;
+    TM3BotResult r = bot.Run(seed);
+    if (!r.ok) {
+      std::fprintf(stderr, "avalorn-bot: run %llu (seed %llu): %s\n",
+                   static_cast<unsigned long long>(k + 1), static_cast<unsigned long long>(seed),
+                   r.error.c_str());
+      ++failures;
+      if (r.frames == 0) return 1;  // the level itself could not be used
+    }
+    if (r.win) ++wins;
+    seconds.push_back(r.seconds);
+    std::printf("run=%llu seed=%llu result=%s seconds=%.2f moves=%d reshuffles=%d",
+                static_cast<unsigned long long>(k + 1), static_cast<unsigned long long>(seed),
+                r.win ? "win" : "loss", r.seconds, r.moves, r.reshuffles);
+    if (printHash) std::printf(" hash=%016llx", static_cast<unsigned long long>(r.hash));
+    std::printf("\n");
+    if (!replayOut.empty() && k + 1 == runs) {
+      std::string werr;
+      if (!plat::WriteFileAtomic(replayOut, bot.LastReplay().ToText(), &werr)) {
+        std::fprintf(stderr, "avalorn-bot: cannot write replay \"%s\": %s\n", replayOut.c_str(),
+                     werr.c_str());
+        return 1;
+      }
+    }
+  }
+  std::sort(seconds.begin(), seconds.end());
+  const size_t n = seconds.size();
+  const double median = (n % 2) ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
+  std::printf("runs=%llu wins=%llu win_rate=%.3f median_seconds=%.2f\n",
+              static_cast<unsigned long long>(runs), static_cast<unsigned long long>(wins),
+              static_cast<double>(wins) / static_cast<double>(runs), median);
+  return failures ? 4 : 0;
+}
