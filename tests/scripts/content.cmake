@@ -1,0 +1,5 @@
+# The game's own data folder passes the content linter (after the bake: ./test bakes
+# before it runs the tests).
+add_test(NAME content.lint_game_data
+  COMMAND $<TARGET_FILE:avalorn-lint> ${CMAKE_SOURCE_DIR}
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -1,0 +1,564 @@
+#include "Lint.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "data/BlockFile.h"
+#include "data/BlockParser.h"
+#include "data/RCMFile.h"
+#include "data/TextUtil.h"
+#include "platform/Files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Lower(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
+  return s;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) {
+  return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool EndsWith(const std::string& s, const std::string& suffix) {
+  return s.size() >= suffix.size() &&
+         s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+std::string ReplaceAll(std::string s, const std::string& from, const std::string& to) {
+  for (size_t pos = 0; (pos = s.find(from, pos)) != std::string::npos; pos += to.size())
+    s.replace(pos, from.size(), to);
+  return s;
+}
+
+bool ReadFileBytes(const std::string& path, std::string* out) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return false;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  *out = ss.str();
+  return true;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t nl = text.find('\n', start);
+    if (nl == std::string::npos) {
+      if (start < text.size()) lines.push_back(text.substr(start));
+      break;
+    }
+    lines.push_back(text.substr(start, nl - start));
+    start = nl + 1;
+  }
+  return lines;
+}
+
+bool IsDecimalInt(const std::string& s) {
+  if (s.empty()) return false;
+  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  if (i == s.size()) return false;
+  for (; i < s.size(); ++i)
+    if (s[i] < '0' || s[i] > '9') return false;
+  return true;
+}
+
+bool IsNumber(const std::string& s) {
+  if (s.empty()) return false;
+  size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
+  bool digit = false, dot = false;
+  for (; i < s.size(); ++i) {
+    if (s[i] >= '0' && s[i] <= '9') {
+      digit = true;
+    } else if (s[i] == '.' && !dot) {
+      dot = true;
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+// The line a parse message names ("ERROR (Line 12 Char 3): ..."), or 0.
+int LineOfMessage(const std::string& msg) {
+  size_t p = msg.find("(Line ");
+  if (p == std::string::npos) return 0;
+  return std::atoi(msg.c_str() + p + 6);
+}
+
+// The tunables the game registers, with their kinds: 'b' bool, 'i' int, 'f' float.
+const std::map<std::string, char>& KnownTunables() {
+  static const std::map<std::string, char> known = [] {
+    std::map<std::string, char> m = {
+        {"AUTOPROFILECREATE", 'b'},   {"POPUPDARKFADESPEED", 'f'},
+        {"POPUPSHOWSPEED", 'f'},      {"POWERUPSAVAILABLEDURINGFIGHT", 'b'},
+        {"FIGHTCHIPID", 'i'},         {"PLAYERHITPOINTSSPEED", 'f'},
+        {"ENEMYHITPOINTSSPEED", 'f'}, {"ISMUSICCONTINUED", 'b'},
+        {"DIALOGTEXTMOVEX", 'i'},     {"DIALOGTEXTMOVEY", 'i'},
+        {"DIALOGTEXTWIDTH", 'i'},
+    };
+    for (int k = 1; k <= 6; ++k) m["POWERUP" + std::to_string(k) + "COLLECTNEED"] = 'i';
+    for (int k = 1; k <= 5; ++k) m["POWERUP" + std::to_string(k) + "UNLOCKER"] = 'i';
+    for (const char* monster : {"ARCHDEVIL", "CERBER", "MANTICORE", "POSEIDON", "SIMURGH"}) {
+      m[std::string(monster) + "HITPOINTS"] = 'i';
+      m[std::string(monster) + "ATTACKPOWER"] = 'i';
+    }
+    return m;
+  }();
+  return known;
+}
+
+// Files the code loads by fixed paths, relative to Game/; alternatives in one row.
+// Rows starting with "@" are in the language folder ("Local/" + language + "/").
+std::vector<std::vector<std::string>> FixedPaths() {
+  std::vector<std::vector<std::string>> rows = {
+      {"Local.txt"},
+      {"data/GlobalVars.txt"},
+      {"sfx/Sounds.txt"},
+      {"gfx/font.ttf"},
+      {"gfx/font2.ttf"},
+      {"gfx/icon.png"},
+      {"Splash/Splash0.png", "Splash/Splash0.jpg"},
+      // Loading screen and transition.
+      {"gfx/gui/loading/back.jpg"},
+      {"gfx/gui/loading/LoadingBarBG.png"},
+      {"gfx/gui/loading/Bar.png"},
+      {"gfx/TransSpin.png"},
+      {"gfx/TransDark.png"},
+      // The board.
+      {"data/Match3Engine/settings.txt"},
+      {"data/Match3Engine/tiles.txt"},
+      {"data/Match3Engine/chips.txt"},
+      {"data/Match3Engine/obstacles.txt"},
+      {"gfx/Match3/BoardBorder.png"},
+      {"gfx/gui/mainGame/HintArrow.png"},
+      {"gfx/gui/mainGame/ChipLight.png"},
+      // The level play screen.
+      {"gfx/gui/mainGame/LeftPanel.png"},
+      {"gfx/gui/mainGame/BottomPanel.png"},
+      {"gfx/gui/mainGame/timeline.png"},
+      {"gfx/gui/mainGame/Lifeline.png"},
+      {"gfx/gui/mainGame/Mode_Hammer.png"},
+      {"gfx/gui/mainGame/Mode_Potion.png"},
+      {"gfx/gui/mainGame/Mode_Book.png"},
+      {"gfx/gui/mainGame/PowerUpRes.png"},
+      {"gfx/gui/mainGame/Lock.png"},
+      {"gfx/gui/mainGame/Light.png"},
+      {"gfx/gui/mainGame/MonsterBar0.png"},
+      {"gfx/gui/mainGame/MonsterBar1.png"},
+      {"gfx/effects/smallstar.png"},
+      {"gfx/effects/Star.png"},
+      {"gfx/effects/shieldpower.png"},
+      {"gfx/effects/cash.png"},
+      {"gfx/gui/summary/coin.png"},
+      // Level pop-ups and the windows they borrow.
+      {"gfx/GUI/Lose/Window.png"},
+      {"gfx/GUI/Scores/InfoWindow.png"},
+      {"gfx/GUI/YesOrNo/ConfirmWindow.png"},
+      // Main menu.
+      {"gfx/gui/MainMenu/WelcomePanel.png"},
+      {"gfx/GUI/mainmenu/menupanel.png"},
+      {"gfx/GUI/mainmenu/Exit.png"},
+      {"gfx/gui/MainMenu/Cover.png"},
+      // In the language folder.
+      {"@appname.txt"},
+      {"@Txt/Pause.txt"},
+      {"@Txt/LoadingText.txt"},
+      {"@gfx/MainGame/TopPanel.png"},
+      {"@gfx/mainGame/BonusPanel.png"},
+      {"@gfx/mainGame/BonusPanel2.png"},
+      {"@gfx/mainGame/InGameMenuButton.png"},
+      {"@gfx/Summary/StageResultWindow.png"},
+      {"@gfx/inGameMenu/InGameMenuWindow.png"},
+      {"@gfx/inGameMenu/InGameResumeButton.png"},
+      {"@gfx/inGameMenu/InGameRestartButton.png"},
+      {"@gfx/inGameMenu/InGameOptionsButton.png"},
+      {"@gfx/inGameMenu/InGameToMenuButton.png"},
+      {"@gfx/EnterName/ButtonCancel.png"},
+      {"@gfx/options/WindowOkButton.png"},
+      {"@gfx/mainmenu/playbutton.png"},
+      {"@gfx/mainmenu/OptionsButton.png"},
+      {"@gfx/mainmenu/HighScoresButton.png"},
+  };
+  for (const char* c : {"Go", "GetReady", "Completed", "NoMatch", "TimesUp", "LifesUp"})
+    rows.push_back({std::string("@gfx/captions/") + c + ".png"});
+  for (int i = 0; i < 4; ++i) rows.push_back({"@gfx/mainMenu/logo-" + std::to_string(i) + ".png"});
+  for (int i = 0; i < 6; ++i)
+    for (const char* s : {"-Normal.png", "-Over.png", "-Disabled.png"})
+      rows.push_back({"gfx/gui/mainGame/PowerUp" + std::to_string(i) + s});
+  for (int n = 1; n <= 16; ++n)
+    rows.push_back({"gfx/gui/mainGame/Chip" + std::to_string(n) + ".png"});
+  return rows;
+}
+
+const char* kFileExtensions[] = {".png", ".jpg", ".ogg", ".ttf", ".txt", ".avo"};
+
+bool LooksLikeReference(const std::string& v) {
+  if (v.find("[BDIR]") != std::string::npos || v.find("[LANG]") != std::string::npos) return true;
+  std::string l = Lower(v.substr(0, v.find('|')));
+  for (const char* e : kFileExtensions)
+    if (EndsWith(l, e)) return true;
+  return false;
+}
+
+uint32_t Be32(const unsigned char* p) {
+  return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+}
+
+}  // namespace
+
+std::string TLintProblem::ToString() const {
+  return file + ":" + (line > 0 ? std::to_string(line) + ":" : "") + " " + message;
+}
+
+bool ReadImageSize(const std::string& path, int* w, int* h) {
+  std::string b;
+  if (!ReadFileBytes(plat::ResolvePath(path), &b)) return false;
+  const auto* u = reinterpret_cast<const unsigned char*>(b.data());
+  if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 &&
+      b.compare(12, 4, "IHDR") == 0) {
+    *w = static_cast<int>(Be32(u + 16));
+    *h = static_cast<int>(Be32(u + 20));
+    return *w > 0 && *h > 0;
+  }
+  if (b.size() >= 4 && u[0] == 0xFF && u[1] == 0xD8) {
+    size_t i = 2;
+    while (i + 9 < b.size()) {
+      if (u[i] != 0xFF) return false;
+      unsigned char m = u[i + 1];
+      size_t len = (size_t(u[i + 2]) << 8) | u[i + 3];
+      if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
+        *h = (u[i + 5] << 8) | u[i + 6];
+        *w = (u[i + 7] << 8) | u[i + 8];
+        return *w > 0 && *h > 0;
+      }
+      i += 2 + len;
+    }
+  }
+  return false;
+}
+
+TContentLinter::TContentLinter(std::string root) : root_(std::move(root)) {
+  while (root_.size() > 1 && root_.back() == '/') root_.pop_back();
+}
+
+void TContentLinter::Add(const std::string& file, int line, const std::string& message) {
+  problems_.push_back({file, line, message});
+}
+
+bool TContentLinter::ExistsNoCase(const std::string& rel) const {
+  return plat::GetFileKind(root_ + "/" + rel) == plat::FileKind::File;
+}
+
+TContentLinter::Kind TContentLinter::Classify(const std::string& rel) const {
+  std::string l = Lower(rel);
+  if (l == "game/data/globalvars.txt") return Kind::Tunables;
+  if (StartsWith(l, "game/data/match3engine/") || StartsWith(l, "game/data/levels/"))
+    return Kind::KeyPath;
+  std::string stem = rel.substr(0, rel.size() - 4);
+  if (ExistsNoCase(stem + ".png") || ExistsNoCase(stem + ".jpg")) return Kind::Atlas;
+  if (StartsWith(l, "game/sfx/") || StartsWith(l, "game/data/")) return Kind::Block;
+  // Screens' objects files and the other block files of a language folder.
+  if (StartsWith(l, "game/local/") && l.find("/data/") != std::string::npos) return Kind::Block;
+  return Kind::Plain;
+}
+
+std::vector<TLintProblem> TContentLinter::Run() {
+  problems_.clear();
+  filesChecked_ = 0;
+  fs::path game = fs::path(root_) / "Game";
+  std::error_code ec;
+  if (!fs::is_directory(game, ec)) {
+    Add("Game", 0, "no data folder here");
+    return problems_;
+  }
+  std::vector<std::string> files;
+  for (auto it = fs::recursive_directory_iterator(game, ec);
+       it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (ec) break;
+    std::string name = it->path().filename().string();
+    if (it->is_directory() && !name.empty() && name[0] == '.') {
+      it.disable_recursion_pending();  // the bake's own bookkeeping
+      continue;
+    }
+    if (!it->is_regular_file()) continue;
+    if (Lower(it->path().extension().string()) != ".txt") continue;
+    files.push_back(fs::relative(it->path(), root_).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  for (const auto& rel : files) {
+    std::string bytes;
+    if (!ReadFileBytes(root_ + "/" + rel, &bytes)) {
+      Add(rel, 0, "cannot be read");
+      continue;
+    }
+    ++filesChecked_;
+    CheckTextForm(rel, bytes);
+    std::string text;
+    plat::ReadText(root_ + "/" + rel, &text);
+    switch (Classify(rel)) {
+      case Kind::Block:
+        CheckBlockFile(rel, text);
+        break;
+      case Kind::KeyPath:
+        CheckKeyPathFile(rel, text);
+        break;
+      case Kind::Tunables:
+        CheckTunables(rel, text);
+        break;
+      case Kind::Atlas:
+        CheckAtlas(rel, text);
+        break;
+      case Kind::Plain:
+        break;
+    }
+  }
+  CheckFixedPaths();
+  std::stable_sort(problems_.begin(), problems_.end(),
+                   [](const TLintProblem& a, const TLintProblem& b) {
+                     return a.file != b.file ? a.file < b.file : a.line < b.line;
+                   });
+  return problems_;
+}
+
+void TContentLinter::CheckTextForm(const std::string& rel, const std::string& bytes) {
+  if (bytes.empty()) return;
+  int line = 1;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      Add(rel, line, "carriage return: text files use LF line ends only");
+      break;
+    }
+    if (bytes[i] == '\n') ++line;
+  }
+  // The window title is the whole text of appname.txt, untrimmed: a line feed there would
+  // end up in the title, so that one file is the exception.
+  if (bytes.back() != '\n' && Lower(fs::path(rel).filename().string()) != "appname.txt")
+    Add(rel, line, "no line feed at the end of the file");
+}
+
+void TContentLinter::CheckBlockFile(const std::string& rel, const std::string& text) {
+  {
+    TDataMessageCapture capture;
+    ParseBlockText(text, rel);
+    for (const auto& m : capture.lines) Add(rel, LineOfMessage(m), m);
+  }
+  // Values: text values must be quoted (an unquoted word is cut at the first blank,
+  // comma or brace), and what names a file must name one that exists.
+  auto tokens = TokenCreator::CreateTokens(text);
+  bool inValues = false;
+  for (const auto& t : tokens) {
+    switch (t.MyType) {
+      case TOKEN_ASSIGN:
+        inValues = true;
+        break;
+      case TOKEN_ENTRY_END:
+      case TOKEN_BLOCK_CLOSE:
+      case TOKEN_BLOCK_OPEN:
+        inValues = false;
+        break;
+      case TOKEN_DATA:
+        if (!inValues) break;
+        if (!t.quoted && t.GetEntryType() == BLOCK_STRING) {
+          Add(rel, t.Line, "text value '" + Trim(t.T) + "' is not in double quotes");
+        }
+        if (LooksLikeReference(t.T)) CheckReference(rel, t.Line, Trim(t.T));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+void TContentLinter::CheckKeyPathFile(const std::string& rel, const std::string& text) {
+  {
+    TDataMessageCapture capture;
+    TRCMFile f;
+    f.LoadFromText(text);
+    for (const auto& m : capture.lines) Add(rel, 0, m);
+  }
+  auto lines = SplitLines(text);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const std::string& ln = lines[i];
+    if (ln.find("[BDIR]") == std::string::npos && ln.find("[LANG]") == std::string::npos) continue;
+    // Every quoted piece of the line that holds a placeholder is a picture reference.
+    size_t pos = 0;
+    while ((pos = ln.find('"', pos)) != std::string::npos) {
+      size_t end = ln.find('"', pos + 1);
+      if (end == std::string::npos) break;
+      std::string v = ln.substr(pos + 1, end - pos - 1);
+      if (LooksLikeReference(v)) CheckReference(rel, static_cast<int>(i) + 1, v);
+      pos = end + 1;
+    }
+  }
+}
+
+void TContentLinter::CheckTunables(const std::string& rel, const std::string& text) {
+  struct Word {
+    std::string w;
+    int line;
+  };
+  std::vector<Word> words;
+  std::string cur;
+  int line = 1, curLine = 1;
+  auto flush = [&] {
+    std::string t = Trim(cur);
+    if (!t.empty()) words.push_back({t, curLine});
+    cur.clear();
+  };
+  for (char c : text) {
+    if (c == ' ' || c == '\n') {
+      flush();
+      if (c == '\n') ++line;
+    } else if (c == '=') {
+      flush();
+      words.push_back({"=", line});
+    } else {
+      if (cur.empty()) curLine = line;
+      cur += c;
+    }
+  }
+  flush();
+  size_t i = 0;
+  while (i < words.size() && words[i].w[0] != '[') ++i;
+  const auto& known = KnownTunables();
+  while (i < words.size()) {
+    if (words[i].w[0] == '[') {
+      if (words[i].w.back() != ']') Add(rel, words[i].line, "section name without a closing ']'");
+      ++i;
+      continue;
+    }
+    // key, "=", value: all three on one line.
+    const Word& key = words[i];
+    if (i + 2 >= words.size() || words[i + 1].w[0] == '[' || words[i + 2].w[0] == '[') {
+      Add(rel, key.line, "'" + key.w + "' has no value");
+      break;
+    }
+    const Word& sep = words[i + 1];
+    const Word& val = words[i + 2];
+    if (sep.w != "=" || sep.line != key.line || val.line != key.line) {
+      Add(rel, key.line,
+          "'" + key.w +
+              "' is not written as name = value on one line (a missing or extra "
+              "word shifts every setting after it)");
+      // Resynchronise on the next line so one slip gives one message.
+      size_t j = i + 1;
+      while (j < words.size() && words[j].line == key.line) ++j;
+      i = j;
+      continue;
+    }
+    std::string name = UpperCase(key.w);
+    auto it = known.find(name);
+    if (it == known.end()) {
+      Add(rel, key.line, "unknown tunable '" + key.w + "' (the game ignores it)");
+    } else if (it->second == 'b') {
+      if (val.w != "TRUE" && val.w != "FALSE")
+        Add(rel, key.line,
+            "'" + key.w + "' is a yes/no value: write TRUE or FALSE, not '" + val.w +
+                "' (anything but TRUE reads as false)");
+    } else if (it->second == 'i' ? !IsDecimalInt(val.w) : !IsNumber(val.w)) {
+      Add(rel, key.line, "'" + key.w + "' needs a number, not '" + val.w + "'");
+    }
+    i += 3;
+  }
+}
+
+void TContentLinter::CheckAtlas(const std::string& rel, const std::string& text) {
+  std::string stem = rel.substr(0, rel.size() - 4);
+  std::string image = ExistsNoCase(stem + ".png") ? stem + ".png" : stem + ".jpg";
+  int iw = 0, ih = 0;
+  if (!ReadImageSize(root_ + "/" + image, &iw, &ih)) {
+    Add(image, 0, "not a readable PNG or JPEG picture");
+    return;
+  }
+  auto lines = SplitLines(text);
+  if (lines.empty()) {
+    Add(rel, 0, "empty atlas list");
+    return;
+  }
+  size_t n = lines.size();
+  while (n > 1 && Trim(lines[n - 1]).empty()) --n;  // blank lines at the end are no record
+  size_t i = 1;
+  for (; i + 4 < n; i += 5) {
+    std::string name = Trim(lines[i]);
+    int v[4];
+    bool ok = true;
+    for (int k = 0; k < 4; ++k) {
+      std::string s = Trim(lines[i + 1 + k]);
+      if (!IsDecimalInt(s)) {
+        Add(rel, static_cast<int>(i + 2 + k),
+            "atlas record '" + name + "': '" + s + "' is not a whole number");
+        ok = false;
+        break;
+      }
+      v[k] = std::atoi(s.c_str());
+    }
+    if (!ok) continue;
+    if (v[0] < 0 || v[1] < 0 || v[2] <= 0 || v[3] <= 0 || v[0] + v[2] > iw || v[1] + v[3] > ih) {
+      Add(rel, static_cast<int>(i + 1),
+          "atlas record '" + name + "' (" + std::to_string(v[0]) + ", " + std::to_string(v[1]) +
+              ", " + std::to_string(v[2]) + ", " + std::to_string(v[3]) + ") lies outside the " +
+              std::to_string(iw) + "x" + std::to_string(ih) + " picture " + image);
+    }
+  }
+  if (i < n)
+    Add(rel, static_cast<int>(i + 1),
+        "incomplete atlas record (records are five lines: name, x, y, w, h)");
+}
+
+void TContentLinter::CheckReference(const std::string& rel, int line, const std::string& value) {
+  std::string v = ReplaceAll(ReplaceAll(value, "[BDIR]", "Game/"), "[LANG]", "Game/");
+  std::string path = v, entry;
+  size_t bar = v.find('|');
+  if (bar != std::string::npos) {
+    path = v.substr(0, bar);
+    entry = Trim(v.substr(bar + 1));
+  }
+  path = Trim(path);
+  if (!StartsWith(path, "Game/") && !ExistsNoCase(path)) path = "Game/" + path;
+  if (!ExistsNoCase(path)) {
+    Add(rel, line, "refers to a missing file: " + path);
+    return;
+  }
+  if (entry.empty()) return;
+  std::string list = path.substr(0, path.rfind('.')) + ".txt";
+  std::string listText;
+  if (!plat::ReadText(root_ + "/" + list, &listText)) {
+    Add(rel, line, "refers to atlas " + path + " which has no list file " + list);
+    return;
+  }
+  auto lines = SplitLines(listText);
+  std::set<std::string> names;
+  for (size_t i = 1; i + 4 < lines.size(); i += 5) names.insert(UpperCase(Trim(lines[i])));
+  if (!names.count(UpperCase(entry)))
+    Add(rel, line, "atlas " + path + " has no entry '" + entry + "'");
+}
+
+void TContentLinter::CheckFixedPaths() {
+  std::string lang;
+  std::string localTxt;
+  if (plat::ReadText(root_ + "/Game/Local.txt", &localTxt)) lang = Trim(localTxt);
+  for (const auto& row : FixedPaths()) {
+    bool localised = row[0][0] == '@';
+    if (localised && lang.empty()) continue;  // Local.txt's own row reports that
+    bool found = false;
+    std::string shown;
+    for (const auto& alt : row) {
+      std::string p = "Game/" + (localised ? "Local/" + lang + "/" + alt.substr(1) : alt);
+      if (shown.empty()) shown = p;
+      if (ExistsNoCase(p)) found = true;
+    }
+    if (!found)
+      Add(shown, 0,
+          "missing: the game loads this file" +
+              std::string(row.size() > 1 ? " (or its other spelling)" : ""));
+  }
+}
