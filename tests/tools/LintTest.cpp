@@ -78,8 +78,9 @@ TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
   ASSERT_TRUE(fs::exists(LinterPath())) << LinterPath();
   RunResult r = RunLinter(std::string(AVALORN_FIXTURES) + "/lint/broken");
   EXPECT_EQ(r.exitCode, 1) << r.output;
+  const std::string lines = "\n" + r.output;
   for (const auto& e : kBroken) {
-    EXPECT_NE(r.output.find(std::string("\n") + e.line), std::string::npos)
+    EXPECT_NE(lines.find(std::string("\n") + e.line), std::string::npos)
         << e.what << ": expected a line starting with\n  " << e.line << "\nin:\n"
         << r.output;
   }
