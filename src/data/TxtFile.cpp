@@ -1,0 +1,54 @@
+#include "data/TxtFile.h"
+
+#include "data/DataPaths.h"
+#include "data/TextUtil.h"
+#include "platform/Files.h"
+
+std::string TTxtFile::GetLine(int n) const {
+  if (n < 1 || n > Lines()) return "";
+  return txt[static_cast<size_t>(n - 1)];
+}
+
+void TTxtFile::SetText(const std::string& text) {
+  txt.clear();
+  size_t from = 0;
+  for (;;) {
+    size_t lf = text.find('\n', from);
+    if (lf == std::string::npos) break;
+    txt.push_back(text.substr(from, lf - from));
+    from = lf + 1;
+  }
+  if (from < text.size()) txt.push_back(text.substr(from));
+}
+
+std::string TTxtFile::GetText() const {
+  std::string out;
+  for (const auto& l : txt) {
+    out += l;
+    out += '\n';
+  }
+  return out;
+}
+
+std::shared_ptr<TTxtFile> LoadTxtFile(const std::string& path) {
+  auto f = std::make_shared<TTxtFile>();
+  std::string resolved = plat::ResolvePath(ExpandPath(path));
+  std::string text;
+  if (plat::GetFileKind(resolved) != plat::FileKind::File || !plat::ReadText(resolved, &text)) {
+    DataMessage("ERROR: text file '" + path + "' not found!");
+    return f;
+  }
+  f->SetText(text);
+  return f;
+}
+
+bool SaveTxtFile(const TTxtFile& file, const std::string& path, std::string* error) {
+  std::string target = plat::ResolvePath(ExpandPath(path));
+  std::string why;
+  if (!plat::WriteFileAtomic(target, EncodeForFile(file.GetText()), &why)) {
+    DataMessage("ERROR: text file '" + path + "' not saved: " + why);
+    if (error) *error = why;
+    return false;
+  }
+  return true;
+}
