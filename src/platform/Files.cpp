@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/Utf8.h"
+
 namespace plat {
 
 namespace {
@@ -236,6 +238,42 @@ bool WriteFileAtomic(const std::string& path, const std::string& bytes, std::str
     ::close(dfd);
   }
   return true;
+}
+
+std::string EncodeText(const std::string& utf8) {
+  std::vector<uint32_t> cps;
+  cps.reserve(utf8.size());
+  bool wide = false;
+  for (size_t i = 0; i < utf8.size();) {
+    uint32_t cp = NextCodePoint(utf8, &i);
+    wide = wide || cp > 0xFF;
+    cps.push_back(cp);
+  }
+  std::string out;
+  if (!wide) {
+    out.reserve(cps.size());
+    for (uint32_t cp : cps) out += static_cast<char>(cp);
+    return out;
+  }
+  out = "\xFF\xFE";
+  auto unit = [&](uint32_t u) {
+    out += static_cast<char>(u & 0xFF);
+    out += static_cast<char>(u >> 8);
+  };
+  for (uint32_t cp : cps) {
+    if (cp >= 0x10000) {
+      cp -= 0x10000;
+      unit(0xD800 + (cp >> 10));
+      unit(0xDC00 + (cp & 0x3FF));
+    } else {
+      unit(cp);
+    }
+  }
+  return out;
+}
+
+bool WriteTextAtomic(const std::string& path, const std::string& utf8, std::string* error) {
+  return WriteFileAtomic(path, EncodeText(utf8), error);
 }
 
 std::vector<std::string> ListDir(const std::string& path) {

@@ -34,6 +34,14 @@ bool ReadText(const std::string& path, std::string* utf8);
 bool WriteFileAtomic(const std::string& path, const std::string& bytes,
                      std::string* error = nullptr);
 
+// The game's text writer: one byte per character when every character is below 256,
+// otherwise UTF-16 little-endian with the byte-order mark FF FE. ReadText reads both
+// back to the same UTF-8. Broken UTF-8 sequences are written as U+FFFD.
+std::string EncodeText(const std::string& utf8);
+// EncodeText, then WriteFileAtomic.
+bool WriteTextAtomic(const std::string& path, const std::string& utf8,
+                     std::string* error = nullptr);
+
 // Lists the entries of a folder (names only), sorted.
 std::vector<std::string> ListDir(const std::string& path);
 

@@ -9,11 +9,9 @@
 #include <unordered_map>
 #include <vector>
 
-namespace plat {
+#include "platform/Utf8.h"
 
-// Reads the next code point of UTF-8 text at *i and moves past it. Broken sequences
-// give U+FFFD and move one byte, so damaged text still draws.
-uint32_t NextCodePoint(const std::string& s, size_t* i);
+namespace plat {
 
 class FontFace {
  public:

@@ -125,6 +125,27 @@ TEST_F(FilesTest, AtomicWriteOntoAFolderFailsAndLeavesNoTemporary) {
   EXPECT_FALSE(fs::exists(dir_ + "/Data.tmp"));
 }
 
+TEST_F(FilesTest, TextWriterPicksTheNarrowestFormAndReadsBack) {
+  struct Case {
+    const char* name;
+    std::string utf8;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"ascii", "BOB", "BOB"},
+      {"latin1", "Zo\xC3\xAB", "Zo\xEB"},
+      {"greek", "\xCE\xA9", std::string("\xFF\xFE\xA9\x03", 4)},
+      {"beyond the plane", "\xF0\x9F\x8F\x9B", std::string("\xFF\xFE\x3C\xD8\xDB\xDF", 6)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(plat::EncodeText(c.utf8), c.bytes) << c.name;
+    std::string p = dir_ + "/out.txt", back;
+    ASSERT_TRUE(plat::WriteTextAtomic(p, c.utf8));
+    ASSERT_TRUE(plat::ReadText(p, &back));
+    EXPECT_EQ(back, c.utf8) << c.name;
+  }
+}
+
 TEST_F(FilesTest, ListDirIsSortedWithoutDots) {
   Put("b.txt", "");
   Put("a.txt", "");
