@@ -312,35 +312,3 @@ TEST_F(GlDrawTest, ImagesSurviveModeChanges) {
 
 }  // namespace
 
-namespace {
-
-// No sound card: the game starts and plays silently, with a line on standard error
-// and no message box.
-TEST(NoAudioDeviceTest, WindowedGameRunsSilently) {
-  ::setenv("AVALORN_NO_MESSAGE_BOX", "1", 1);
-  const char* old = std::getenv("ALSOFT_DRIVERS");
-  std::string saved = old ? old : "";
-  ::setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
-  plat::PlatformOptions po;
-  std::string error;
-  testing::internal::CaptureStderr();
-  bool ok = plat::Init(po, &error);
-  std::string err = testing::internal::GetCapturedStderr();
-  if (old) {
-    ::setenv("ALSOFT_DRIVERS", saved.c_str(), 1);
-  } else {
-    ::unsetenv("ALSOFT_DRIVERS");
-  }
-  if (!ok) GTEST_SKIP() << "no display: " << error;
-  EXPECT_FALSE(plat::Headless());
-  EXPECT_FALSE(plat::Snd().HasDevice());
-  EXPECT_NE(err.find("without sound"), std::string::npos) << err;
-  plat::SoundRef s = plat::Snd().LoadSound(AVALORN_FIXTURES "/platform/tone.ogg", false);
-  ASSERT_TRUE(s);
-  plat::Channel ch = plat::Snd().Play(s, 1.0f, false);
-  EXPECT_NE(ch, 0);
-  EXPECT_TRUE(plat::Snd().Playing(ch));
-  plat::Shutdown();
-}
-
-}  // namespace

@@ -13,3 +13,10 @@ add_test(NAME platform.game_windowed_screenshot
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(platform.gfxdemo_screenshot platform.game_windowed_screenshot PROPERTIES
   ENVIRONMENT "AVALORN_NO_MESSAGE_BOX=1;ALSOFT_DRIVERS=null")
+# No sound card: the window still opens and the run ends well, with one line saying so.
+add_test(NAME platform.no_audio_device_plays_silently
+  COMMAND sh -c "out=$(\"$0\" --windowed --frames 30 2>&1) && echo \"$out\" | grep -q 'without sound'"
+    $<TARGET_FILE:avalorn-gfxdemo>
+  WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(platform.no_audio_device_plays_silently PROPERTIES
+  ENVIRONMENT "AVALORN_NO_MESSAGE_BOX=1;ALSOFT_DRIVERS=no-such-driver")
