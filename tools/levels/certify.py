@@ -57,11 +57,11 @@ def parse_bot(text):
     runs = []
     for line in text.splitlines():
         pairs = dict(re.findall(r"(\w+)=(-?[\d.]+)", line))
+        result = re.search(r"\bresult=(win|loss)\b", line)
         if {"runs", "wins", "win_rate"} <= pairs.keys():
             summary = {k: float(v) for k, v in pairs.items()}
-        elif "seconds" in pairs and ("win" in pairs or "won" in pairs):
-            runs.append({"win": int(float(pairs.get("win", pairs.get("won", 0)))),
-                         "seconds": float(pairs["seconds"])})
+        elif result and "seconds" in pairs:
+            runs.append({"win": int(result.group(1) == "win"), "seconds": float(pairs["seconds"])})
     return summary, runs
 
 
@@ -298,18 +298,15 @@ def tune(args):
     rows = [r for r in levels.summary_rows() if not r["boss"]]
     rows = selected(rows, args.levels)
     changes = {}
-    with cf.ThreadPoolExecutor(max_workers=args.jobs) as ex:
-        futs = {}
-        for r in rows:
-            path = os.path.join(levels.ROOT, r["path"])
-            for k in range(args.runs):
-                futs[ex.submit(run_bot, args.bot, path, 1, args.seed + 7919 * k + r["number"],
-                               False)] = r["level"]
-        times = {}
-        for f in cf.as_completed(futs):
-            res = f.result()
-            t = res["median_seconds"] if res["wins"] >= 1 else math.inf
-            times.setdefault(futs[f], []).append(t)
+    # Relaxed games with a greedy player do not depend on the clock, so one batch of
+    # finishing times tells the win rate of every time limit. Seeds differ from the
+    # certificate's, so the certificate checks the choice on fresh games.
+    results = play_all(args.bot, rows, args.runs, args.seed + 500000, args.jobs, timed=False)
+    times = {}
+    for lvl, res in results.items():
+        if len(res["per_run"]) != int(res["runs"]):
+            raise RuntimeError(f"{lvl}: the autoplayer gave no per-run lines")
+        times[lvl] = [x["seconds"] if x["win"] else math.inf for x in res["per_run"]]
     for r in rows:
         ts = sorted(times[r["level"]])
         lo, hi = r["band"]

@@ -372,22 +372,32 @@ def fill_board(lv, g):
 # ---------------------------------------------------------------- static rules
 
 
-def fed_cells(g):
+def side_falls():
+    """Whether the board settings let chips slide diagonally into gaps."""
+    path = os.path.join(DEFS, "settings.txt")
+    if not os.path.exists(path):
+        return False
+    m = re.search(r"^\s*isSideFallAvailable\s*=\s*(\d+)", open(path, encoding="utf-8").read(),
+                  re.MULTILINE | re.IGNORECASE)
+    return bool(m and int(m.group(1)))
+
+
+def fed_cells(g, side=None):
     """Cells a chip can reach again after it is cleared: straight down from a creator
-    through usable cells. A chain holds its chip for good (only blasts free it), so it
-    stops the fall; boxes and chests break and let chips through."""
+    through open cells, and with side falls also diagonally down from such a cell. A
+    chain holds its chip for good (only blasts free it), so it stops the fall; boxes
+    and chests break and let chips through."""
+    if side is None:
+        side = side_falls()
     rows, cols = len(g), len(g[0])
     fed = set()
-    for c in range(cols):
-        flowing = False
-        for r in range(rows):
+    for r in range(rows):
+        for c in range(cols):
             cell = g[r][c]
             if not cell.usable or cell.obstacle == "Chain":
-                flowing = False
                 continue
-            if cell.creator:
-                flowing = True
-            if flowing:
+            if cell.creator or (r - 1, c) in fed or (
+                    side and ((r - 1, c - 1) in fed or (r - 1, c + 1) in fed)):
                 fed.add((r, c))
     return fed
 
