@@ -20,17 +20,26 @@ LOCAL = "Game/Local/en/"
 def top_panel():
     w, h = 1270, 66
     s, cr = new(w, h)
-    cr.rectangle(0, 0, w, h - 12)
+    # The left end is rounded and framed: the panel starts inside the wide margin.
+    def outline():
+        cr.new_path()
+        cr.move_to(w, 0)
+        cr.line_to(0, 0)
+        cr.line_to(0, h - 40)
+        cr.arc_negative(30, h - 40, 30, math.pi, math.pi / 2)
+        cr.line_to(w, h - 10)
+        cr.close_path()
+    outline()
+    cr.save()
+    cr.clip()
     cr.set_source_surface(marble_surface(w, h, 41), 0, 0)
-    cr.fill()
-    g = vertical(0, h - 12, (1, 1, 1), (0, 0, 0))
-    cr.rectangle(0, 0, w, h - 12)
-    cr.set_source_rgba(0, 0, 0, 0)
-    cr.fill()
-    meander_band(cr, 0, h - 18, w, 14, GOLD, AEGEAN_DARK, GOLD_DARK)
-    cr.rectangle(0, h - 4, w, 4)
-    cr.set_source_rgba(0, 0, 0, 0.25)
-    cr.fill()
+    cr.paint()
+    meander_band(cr, 0, h - 24, w, 14, GOLD, AEGEAN_DARK, GOLD_DARK)
+    cr.restore()
+    outline()
+    cr.set_line_width(3)
+    cr.set_source(gold_pattern(0, h))
+    cr.stroke()
     # Sockets for the numbers the screen writes: level at 1024, score at 900, gold at 544.
     for x, wd, label in ((1020, 68, "Level"), (896, 68, "Score")):
         rounded_rect(cr, x, 24, wd, 24, 6)

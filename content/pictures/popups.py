@@ -60,7 +60,6 @@ def lose_window():
         rounded_rect(cr, 52, y, 296, hh, 12)
         cr.set_source_rgba(*AEGEAN_DARK, 0.55)
         cr.fill()
-    laurel(cr, 212, 70, 40, 200, 340, leaves=6, leaf=11)
     return s
 
 

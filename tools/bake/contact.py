@@ -68,6 +68,10 @@ def bake(ctx, out_rel):
     board_y = total_h
     if board is not None:
         total_h += board.get_height() + PAD * 2 + 30
+    screen = mock_level_screen(game)
+    screen_y = total_h
+    if screen is not None:
+        total_h += screen.get_height() + PAD * 2 + 30
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, SHEET_W, total_h)
     cr = cairo.Context(sheet)
     cr.set_source_rgb(0.5, 0.5, 0.5)
@@ -96,6 +100,14 @@ def bake(ctx, out_rel):
         cr.move_to(PAD, board_y + 24)
         cr.show_text("A board put together from the atlases and the frame rules (60 px cells):")
         cr.set_source_surface(board, PAD, board_y + 34)
+        cr.paint()
+    if screen is not None:
+        cr.set_font_size(18)
+        cr.set_source_rgb(1, 1, 1)
+        cr.move_to(PAD, screen_y + 24)
+        cr.show_text("The level play screen laid out as the game places its pictures (the loading "
+                     "picture stands in for a level background), at 1366 x 768:")
+        cr.set_source_surface(screen, PAD, screen_y + 34)
         cr.paint()
     sheet.write_to_png(ctx.out(out_rel))
 
@@ -159,7 +171,7 @@ MOCK = [
 ]
 
 
-def mock_board(game):
+def mock_board(game, transparent=False):
     try:
         chips = read_atlas(os.path.join(game, "gfx/Match3/Chips.png"))
         tiles = read_atlas(os.path.join(game, "gfx/Match3/Tiles.png"))
@@ -170,13 +182,14 @@ def mock_board(game):
     rows, cols = len(MOCK), len(MOCK[0])
     cell = 60
     w, h = cols * cell + 80, rows * cell + 80
-    surf = cairo.ImageSurface(cairo.FORMAT_RGB24, w, h)
+    surf = cairo.ImageSurface(cairo.FORMAT_ARGB32 if transparent else cairo.FORMAT_RGB24, w, h)
     cr = cairo.Context(surf)
-    g = cairo.LinearGradient(0, 0, 0, h)
-    g.add_color_stop_rgb(0, 0.35, 0.55, 0.75)
-    g.add_color_stop_rgb(1, 0.55, 0.45, 0.35)
-    cr.set_source(g)
-    cr.paint()
+    if not transparent:
+        g = cairo.LinearGradient(0, 0, 0, h)
+        g.add_color_stop_rgb(0, 0.35, 0.55, 0.75)
+        g.add_color_stop_rgb(1, 0.55, 0.45, 0.35)
+        cr.set_source(g)
+        cr.paint()
 
     def H(i, j):
         return 0 <= i < rows and 0 <= j < cols and MOCK[i][j] != "."
@@ -224,4 +237,61 @@ def mock_board(game):
                     cr.set_source_surface(border, cx - 36 - (n % 6) * 72, cy - 36 - (n // 6) * 72)
                     cr.paint()
                     cr.restore()
+    return surf
+
+
+def mock_level_screen(game):
+    """Panels, buttons, lines and a caption at the positions the level screen uses."""
+    def img(rel):
+        p = os.path.join(game, rel)
+        return load(p) if os.path.exists(p) else None
+
+    back = img("gfx/gui/loading/back.jpg")
+    board = mock_board(game, transparent=True)
+    if back is None or board is None:
+        return None
+    surf = cairo.ImageSurface(cairo.FORMAT_RGB24, 1366, 768)
+    cr = cairo.Context(surf)
+    cr.set_source_surface(back, 0, 0)
+    cr.paint()
+    ox = 171  # the 1024-wide frame inside the canvas
+
+    def put(s, x, y):
+        if s is not None:
+            cr.set_source_surface(s, ox + x, y)
+            cr.paint()
+
+    # The board's middle at (512, 410), as for a level without a monster.
+    put(board, 512 - board.get_width() / 2, 410 - board.get_height() / 2)
+    loc = "Local/en/"
+    put(img(loc + "gfx/MainGame/TopPanel.png"), -75, 0)
+    put(img(loc + "gfx/MainGame/InGameMenuButton.png"), -75 + 24, 8)
+    put(img("gfx/gui/mainGame/LeftPanel.png"), -171, 90)
+    for i in range(6):
+        state = ["Normal", "Disabled", "Normal", "Disabled", "Normal", "Normal"][i]
+        put(img("gfx/gui/mainGame/PowerUp%d-%s.png" % (i, state)), -171, 90 + 106 * i)
+        put(img("gfx/gui/mainGame/PowerUpRes.png"), -171 + 90, 90 + 106 * i + 75)
+        put(img("gfx/gui/mainGame/Chip%d.png" % (i + 1)), -171 + 90, 90 + 106 * i + 75)
+        if state == "Disabled" and i in (1, 3):
+            lock = img("gfx/gui/mainGame/Lock.png")
+            put(lock, -171 + 70 - 24, 90 + 106 * i + 52 - 28)
+    put(img(loc + "gfx/MainGame/BonusPanel.png"), 1061, 194)
+    line = img("gfx/gui/mainGame/timeline.png")
+    if line is not None:
+        cr.save()
+        cr.rectangle(ox + 1061 + 90, 194 + 53 + 100, 24, 204)
+        cr.clip()
+        cr.set_source_surface(line, ox + 1061 + 90, 194 + 53)
+        cr.paint()
+        cr.restore()
+    put(img("gfx/gui/mainGame/BottomPanel.png"), -171, 727)
+    cap = img(loc + "gfx/captions/GetReady.png")
+    if cap is not None:
+        put(cap, 512 - cap.get_width() / 2, 384 - cap.get_height() / 2)
+    cr.set_source_rgb(1, 1, 1)
+    cr.select_font_face("Open Sans", cairo.FONT_SLANT_NORMAL, cairo.FONT_WEIGHT_BOLD)
+    cr.set_font_size(16)
+    for x, t in ((-75 + 1024 + 10, "1 - 3"), (-75 + 900 + 10, "1250"), (-75 + 544 + 6, "3/40")):
+        cr.move_to(ox + x, 42)
+        cr.show_text(t)
     return surf
