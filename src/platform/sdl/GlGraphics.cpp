@@ -13,8 +13,10 @@
 namespace plat {
 
 namespace {
-// Textures outlive nothing: once the context is gone, deleting them is a no-op.
-bool g_contextAlive = false;
+// Pictures may outlive the context they were made in (the game keeps them in globals).
+// Each context gets a number; a texture is deleted only in the context that made it.
+int g_context = 0;  // the live context's number, 0 when none
+int g_lastContext = 0;
 
 GLuint MakeTexture(int w, int h, const uint8_t* rgba, bool filtered, bool mipmapped) {
   GLuint tex = 0;
@@ -32,8 +34,8 @@ GLuint MakeTexture(int w, int h, const uint8_t* rgba, bool filtered, bool mipmap
   return tex;
 }
 
-void DeleteTexture(GLuint tex) {
-  if (g_contextAlive && tex) glDeleteTextures(1, &tex);
+void DeleteTexture(GLuint tex, int context) {
+  if (tex && context != 0 && context == g_context) glDeleteTextures(1, &tex);
 }
 
 constexpr int kAtlasSize = 512;
@@ -41,8 +43,9 @@ constexpr int kAtlasSize = 512;
 
 class GlGraphics::GlImage : public Image {
  public:
-  ~GlImage() override { DeleteTexture(tex); }
+  ~GlImage() override { DeleteTexture(tex, context); }
   GLuint tex = 0;
+  int context = g_context;
   std::vector<Frame> frameRects;
 };
 
@@ -54,8 +57,9 @@ class GlGraphics::GlFont : public Font {
     int w = 0, h = 0, left = 0, top = 0, advance = 0;
   };
   ~GlFont() override {
-    for (GLuint p : pages) DeleteTexture(p);
+    for (GLuint p : pages) DeleteTexture(p, context);
   }
+  int context = g_context;
   std::unique_ptr<FontFace> face;
   std::vector<GLuint> pages;
   std::unordered_map<uint32_t, Glyph> glyphs;
@@ -106,7 +110,7 @@ class GlGraphics::GlFont : public Font {
 };
 
 GlGraphics::GlGraphics(SdlWindow* window) : window_(window) {
-  g_contextAlive = true;
+  g_context = ++g_lastContext;
   const uint8_t white[4 * 4 * 4] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                     255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
                                     255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,
@@ -127,8 +131,8 @@ GlGraphics::GlGraphics(SdlWindow* window) : window_(window) {
 }
 
 GlGraphics::~GlGraphics() {
-  DeleteTexture(white_);
-  g_contextAlive = false;
+  DeleteTexture(white_, g_context);
+  g_context = 0;
 }
 
 uint32_t GlGraphics::PackedColor() const {
