@@ -147,7 +147,6 @@ std::string TM3AutoPlayer::CheckBoard(TM3Game& game) {
     if (marks[slot] == stamp) return "a chip stands in two cells" + at();
     marks[slot] = stamp;
     ++onBoard;
-    if (t.locked || !t.td[0]) return "a chip stands on a cell that takes none" + at();
   }
   if (onBoard != game.LiveChipCount()) {
     return "chips alive off the board: " + std::to_string(game.LiveChipCount()) + " alive, " +

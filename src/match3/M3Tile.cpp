@@ -245,12 +245,6 @@ int TM3Tile::SetDataFromString(const std::string& text, std::string* problem) {
   }
   if (f.size() > 3) SetTrace(ToInt(f[3]));
   if (f.size() > 4) SetLocked(ToInt(f[4]));
-  // A chip cannot stand where chips are not allowed.
-  if (chip && (locked || !td[0])) {
-    note("a chip on a cell that takes none");
-    chip->DestroyNow();
-    chip = nullptr;
-  }
   return 0;
 }
 

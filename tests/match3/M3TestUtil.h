@@ -110,6 +110,69 @@ inline std::unique_ptr<TM3Level> MakeLevel(TM3Game& g, const std::vector<std::st
   return l;
 }
 
+// Boards written as chip kinds, one token a cell, blanks between: "7" a chip of kind 7
+// on the given floor, "." an empty floor cell, "#" no cell, "x" a locked cell, and a
+// letter before the kind for what covers the chip: b crate, B reinforced crate, c chain,
+// h chest, o an overlay on the floor. A token starting with '=' is a raw cell text.
+inline std::unique_ptr<TM3Level> MakeKinds(TM3Game& g, const std::vector<std::string>& rows,
+                                           int floor = 2,
+                                           const std::string& available = "1 2 3 4") {
+  std::vector<std::string> out;
+  const std::string f = std::to_string(floor);
+  for (const std::string& row : rows) {
+    std::string line;
+    size_t i = 0;
+    while (i < row.size()) {
+      while (i < row.size() && row[i] == ' ') ++i;
+      if (i >= row.size()) break;
+      size_t j = i;
+      while (j < row.size() && row[j] != ' ') ++j;
+      std::string tok = row.substr(i, j - i);
+      i = j;
+      std::string cell;
+      if (tok[0] == '=') {
+        cell = tok.substr(1);
+        for (char& ch : cell) {
+          if (ch == '_') ch = ' ';
+        }
+      } else if (tok == ".") {
+        cell = f;
+      } else if (tok == "#") {
+        cell = "0";
+      } else if (tok == "x") {
+        cell = f + " 0 0 0 1";
+      } else if (tok[0] >= '0' && tok[0] <= '9') {
+        cell = f + " " + tok;
+      } else {
+        const std::string kind = tok.substr(1);
+        switch (tok[0]) {
+          case 'b':
+            cell = f + " " + kind + " 1";
+            break;
+          case 'B':
+            cell = f + " " + kind + " 2";
+            break;
+          case 'c':
+            cell = f + " " + kind + " 3";
+            break;
+          case 'h':
+            cell = f + " " + kind + " 4";
+            break;
+          case 'o':
+            cell = f + "|4 " + kind;
+            break;
+          default:
+            cell = f;
+            break;
+        }
+      }
+      line += (line.empty() ? "" : ";") + cell;
+    }
+    out.push_back(line);
+  }
+  return MakeLevel(g, out, available);
+}
+
 // Runs passes with a 60 Hz frame until the board settles (or the cap); returns passes run.
 inline int Settle(TM3Game& g, int cap = 2000) {
   int n = 0;
