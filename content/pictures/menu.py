@@ -45,9 +45,10 @@ def logo_side(word, align):
 
 
 def welcome_panel():
-    # At (48, 657): 930 x 108. Profile text at (126, 36) 690 wide; the change button at
-    # (310, 70); the options and scores buttons at (130, 68) and (684, 68).
-    w, h = 930, 111
+    # At (48, 657): 860 x 111, ending left of the button panel at x 920. Profile text at
+    # (126, 36) 690 wide; the change button at (310, 70); the options and scores buttons
+    # at (130, 68) and (684, 68).
+    w, h = 860, 111
     s = panel(w, h, seed=61, radius=16, frame=6, meander=False)
     cr = cairo.Context(s)
     rounded_rect(cr, 120, 28, 702, 38, 10)
@@ -57,40 +58,48 @@ def welcome_panel():
 
 
 def menu_panel():
-    # At (920, 550): the play button sits at (68, 112).
-    w, h = 300, 220
+    # At (920, 550): the play button sits at (68, 112); 250 x 216 keeps it inside the
+    # canvas (bottom 768) and clear of the pilaster at the right edge.
+    w, h = 250, 216
     s = panel(w, h, seed=62, kind="blue", radius=20, frame=7, band=14)
     cr = cairo.Context(s)
-    laurel(cr, 150, 100, 60, 200, 340, leaves=6, leaf=12)
+    laurel(cr, 124, 100, 60, 200, 340, leaves=6, leaf=12)
     return s
 
 
 def cover():
-    # The column at the right edge of the wide canvas: from x 1113 (canvas 1284) to 1195.
+    # A pilaster at the very right edge of the wide canvas (the picture stands at x 1113,
+    # the pilaster from 1165 to 1195). It is drawn over the menu, so it keeps clear of the
+    # exit button at (1124, 14) and of the play button, which ends at x 1152.
     w, h = 82, 768
+    top = 86
+    x0, cw = 56, 22
     s, cr = new(w, h)
     tex = marble_surface(w, h, 63)
-    cr.rectangle(10, 60, 62, h - 120)
+    cr.rectangle(x0, top + 30, cw, h - top - 60)
     cr.set_source_surface(tex, 0, 0)
     cr.fill()
-    g = cairo.LinearGradient(10, 0, 72, 0)
+    g = cairo.LinearGradient(x0, 0, x0 + cw, 0)
     g.add_color_stop_rgba(0, 0, 0, 0, 0.35)
     g.add_color_stop_rgba(0.4, 1, 1, 1, 0.2)
     g.add_color_stop_rgba(1, 0, 0, 0, 0.4)
-    cr.rectangle(10, 60, 62, h - 120)
+    cr.rectangle(x0, top + 30, cw, h - top - 60)
     cr.set_source(g)
     cr.fill()
-    cr.set_line_width(1.2)
+    cr.set_line_width(1.0)
     cr.set_source_rgba(0.3, 0.28, 0.25, 0.4)
-    for k in range(1, 6):
-        cr.move_to(10 + 62 * k / 6, 70)
-        cr.line_to(10 + 62 * k / 6, h - 70)
+    for k in range(1, 4):
+        cr.move_to(x0 + cw * k / 4, top + 36)
+        cr.line_to(x0 + cw * k / 4, h - 36)
     cr.stroke()
-    for y, hh in ((0, 60), (h - 60, 60)):
-        cr.rectangle(0, y, w, hh)
-        cr.set_source_surface(tex, 0, 0)
+    # Capital and base.
+    for y in (top, h - 30):
+        rounded_rect(cr, x0 - 6, y, cw + 12, 30, 3)
+        cr.set_source(gold_pattern(y, y + 30))
         cr.fill()
-        meander_band(cr, 0, y + 18, w, 24, GOLD, AEGEAN_DARK, GOLD_DARK)
+        cr.rectangle(x0 - 3, y + 9, cw + 6, 12)
+        cr.set_source_rgb(*AEGEAN_DARK)
+        cr.fill()
     return s
 
 
