@@ -550,6 +550,16 @@ def monster_bar(fill):
     return s
 
 
+def lightning_body(height=32):
+    """A 1-pixel-wide slice of a bolt: white core, soft glow; stretched along a segment."""
+    yy = np.arange(height)[:, None]
+    c = (height - 1) / 2
+    d = np.abs(yy - c) / (height / 2)
+    a = np.clip(np.exp(-(d / 0.12) ** 2) + 0.45 * np.exp(-(d / 0.45) ** 2), 0, 1)
+    arr = np.ones((height, 1, 3))
+    return array_surface(arr, a)
+
+
 def bake(ctx):
     save_png(ctx, top_panel(), LOCAL + "gfx/MainGame/TopPanel.png")
     save_png(ctx, bonus_panel("time"), LOCAL + "gfx/MainGame/BonusPanel.png")
@@ -582,4 +592,9 @@ def bake(ctx):
     save_png(ctx, star(96), "Game/gfx/effects/Star.png")
     save_png(ctx, shield_power(), "Game/gfx/effects/shieldpower.png")
     save_png(ctx, coin_image(32), "Game/gfx/effects/cash.png")
+    # Lightning: a round cap for the joints, the body slice, and a wider, softer cap.
+    lt = "Game/gfx/effects/Lightning/"
+    save_png(ctx, glow(32, (1, 1, 1), 0.1, 2.2), lt + "line0.png")
+    save_png(ctx, lightning_body(32), lt + "line1.png")
+    save_png(ctx, glow(48, (1, 1, 1), 0.0, 3.0), lt + "line2.png")
     save_png(ctx, coin_image(36), "Game/gfx/gui/summary/coin.png")
