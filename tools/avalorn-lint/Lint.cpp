@@ -158,6 +158,9 @@ std::vector<std::vector<std::string>> FixedPaths() {
       {"gfx/effects/Star.png"},
       {"gfx/effects/shieldpower.png"},
       {"gfx/effects/cash.png"},
+      {"gfx/effects/Lightning/line0.png"},
+      {"gfx/effects/Lightning/line1.png"},
+      {"gfx/effects/Lightning/line2.png"},
       {"gfx/gui/summary/coin.png"},
       // Level pop-ups and the windows they borrow.
       {"gfx/GUI/Lose/Window.png"},
