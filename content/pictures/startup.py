@@ -134,6 +134,14 @@ def temple(cr, cx, base_y, width, cols, seed):
     cr.fill()
 
 
+def title_wreath(cr, cx, cy, k):
+    """Two laurel branches rising from under the title to either side of it."""
+    r = 230 * k
+    oy = cy + 60 * k - r
+    laurel(cr, cx, oy, r, 96, 150, leaves=9, leaf=20 * k)
+    laurel(cr, cx, oy, r, 84, 30, leaves=9, leaf=20 * k)
+
+
 def title(cr, x, y, size, word="Avalorn"):
     text(cr, word, x, y, size, outline=(0.25, 0.12, 0.02), outline_w=size * 0.05, shadow=size * 0.06,
          fill_pattern=gold_pattern(y - size * 0.5, y + size * 0.4))
@@ -151,8 +159,7 @@ def splash0():
     g.add_color_stop_rgba(1, 0.03, 0.08, 0.20, 0.85)
     cr.set_source(g)
     cr.fill()
-    laurel(cr, w / 2, 140, 190, 150, 220, leaves=10, leaf=18)
-    laurel(cr, w / 2, 140, 190, 30, -40, leaves=10, leaf=18)
+    title_wreath(cr, w / 2, 140, 1.2)
     title(cr, w / 2, 140, 120)
     text(cr, "A Tale of the Aegean", w / 2, 660, 40, fill=(1, 0.96, 0.85), outline=INK, outline_w=2,
          shadow=3)
@@ -189,8 +196,7 @@ def loading_back():
     cr.set_source_surface(marble_surface(w, h - 600, 28), 0, 600)
     cr.fill()
     meander_band(cr, 0, 600, w, 26, GOLD, AEGEAN_DARK, GOLD_DARK)
-    laurel(cr, w / 2, 120, 160, 150, 220, leaves=9, leaf=16)
-    laurel(cr, w / 2, 120, 160, 30, -40, leaves=9, leaf=16)
+    title_wreath(cr, w / 2, 112, 1.0)
     title(cr, w / 2, 112, 100)
     return s
 
