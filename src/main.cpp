@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "app/Application.h"
 #include "app/CommandLine.h"
 #include "platform/Platform.h"
-#include "platform/Random.h"
 
 int main(int argc, char** argv) {
   TCommandLine cl;
@@ -26,16 +26,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "avalorn: %s\n", error.c_str());
     return 1;
   }
-  plat::SeedAll(cl.seed ? *cl.seed : static_cast<uint64_t>(plat::Time().Millisecs()));
-
-  for (int frame = 0; cl.frames < 0 || frame < cl.frames; ++frame) {
-    plat::Gfx().Cls();
-    plat::Gfx().Flip();
-    if (plat::Win().TakeCloseRequest()) break;
-  }
-  if (!cl.screenshot.empty() && !plat::Gfx().Screenshot(cl.screenshot)) {
-    std::fprintf(stderr, "avalorn: could not save the screenshot %s\n", cl.screenshot.c_str());
-  }
+  int code = StartGame(StartOptionsFrom(cl));
+  std::fflush(stdout);
+  ReleaseAppResources();
   plat::Shutdown();
-  return 0;
+  return code;
 }

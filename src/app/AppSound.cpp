@@ -1,0 +1,151 @@
+#include "app/AppSound.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/DeltaTime.h"
+#include "app/GlobalSnd.h"
+#include "app/Settings.h"
+#include "data/DataPaths.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+
+namespace {
+bool missingNoticeShown = false;
+
+float Approach(float v, float target, float step) {
+  if (v < target) return std::min(v + step, target);
+  if (v > target) return std::max(v - step, target);
+  return v;
+}
+}  // namespace
+
+void TAppSound::ResetMissingNotice() { missingNoticeShown = false; }
+
+TAppSound::~TAppSound() {
+  // A voice line may be released while it still plays: never leave it in the lists.
+  GlobalSnd::RemoveSound(this);
+  if (GlobalSnd::CurrMusic == this) {
+    GlobalSnd::CurrMusic = nullptr;
+    if (GlobalSnd::MusicChannel) plat::Snd().Stop(GlobalSnd::MusicChannel);
+    GlobalSnd::MusicChannel = 0;
+  }
+  if (GlobalSnd::LastMusic == this) {
+    if (GlobalSnd::LastMusicChannel) plat::Snd().Stop(GlobalSnd::LastMusicChannel);
+    GlobalSnd::ClearLastMusic();
+  }
+  if (chn) plat::Snd().Stop(chn);
+}
+
+void TAppSound::Free() {
+  snd.reset();
+  if (chn) {
+    if (plat::Snd().Playing(chn) || plat::Snd().Paused(chn)) plat::Snd().Stop(chn);
+    chn = 0;
+  }
+  isLoaded = 0;
+}
+
+void TAppSound::Load() {
+  if (isLoaded) return;
+  isLoaded = 1;
+  std::string path = ExpandPath(url);
+  if (!plat::FileExists(path)) {
+    // The game goes on without this one sound: it plays nothing.
+    std::printf("No Sound file: '%s\n", path.c_str());
+    if (!missingNoticeShown) {
+      missingNoticeShown = true;
+      plat::Win().MessageBox("Avalorn", "No Sound file: '" + path);
+    }
+    return;
+  }
+  path = plat::ResolvePath(path);
+  snd = isMusic ? plat::Snd().OpenMusic(path, isLooped != 0)
+                : plat::Snd().LoadSound(path, isLooped != 0);
+  if (snd) SoundTime = snd->lengthMs;
+}
+
+void TAppSound::PlayAsMusic(float, float, float) {
+  Load();
+  std::printf("Play music - %d\n", id);
+  GlobalSnd::PlayMusic(this);
+}
+
+void TAppSound::Play(float vol, float dvol, float speed) {
+  if (dvol == -1) dvol = vol;
+  Vol = vol;
+  dVol = dvol;
+  volSpeed = speed;
+  if (vol == 0 && dvol == 0) return;
+  if (isMusic) {
+    PlayAsMusic(vol, dvol, speed);
+    return;
+  }
+  if (SoundVolume == 0 || SoundOn == 0) return;
+  if (TimeInterwal != 0) {
+    int now = GameMilliSecs();
+    if (now < LastTime) return;
+    LastTime = now + TimeInterwal;
+  }
+  Load();
+  if (!snd) return;
+  plat::Channel c = plat::Snd().Play(snd, Vol * SoundVolume * MyNormalVolume, false);
+  if (!c) return;
+  chn = c;
+  GlobalSnd::AddSound(this);
+}
+
+void TAppSound::Hide(float speed) {
+  dVol = 0;
+  volSpeed = speed;
+}
+
+void TAppSound::Resume() {
+  if (isPaused && chn) {
+    plat::Snd().Resume(chn);
+    isPaused = 0;
+  }
+}
+
+void TAppSound::Stop() {
+  isPaused = 0;
+  if (chn && plat::Snd().Playing(chn)) plat::Snd().Stop(chn);
+}
+
+void TAppSound::Pause() {
+  if (!isPaused && chn && plat::Snd().Playing(chn)) {
+    isPaused = 1;
+    plat::Snd().Pause(chn);
+  }
+}
+
+void TAppSound::update() {
+  if (!chn) {
+    Destroy();
+    return;
+  }
+  if (!plat::Snd().Playing(chn) && !plat::Snd().Paused(chn)) {
+    Destroy();
+    return;
+  }
+  Vol = Approach(Vol, dVol, volSpeed * Delta);
+  plat::Snd().SetVolume(chn, Vol * SoundVolume * MyNormalVolume);
+  if (Vol == 0 && dVol == 0) {
+    plat::Snd().Stop(chn);
+    Destroy();
+  }
+}
+
+void TAppSound::Destroy() {
+  chn = 0;
+  GlobalSnd::RemoveSound(this);
+}
+
+TAppSound* CreateAppSound(const std::string& path, int looped, int music) {
+  auto* s = new TAppSound();
+  s->url = path;
+  s->isLooped = looped;
+  s->isMusic = music;
+  s->Load();
+  return s;
+}

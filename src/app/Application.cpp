@@ -1,0 +1,210 @@
+#include "app/Application.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "app/AllScreens.h"
+#include "app/CommandLine.h"
+#include "app/Control.h"
+#include "app/Crosser.h"
+#include "app/DeltaTime.h"
+#include "app/Frames.h"
+#include "app/GlobalSnd.h"
+#include "app/LoadingScreen.h"
+#include "app/Markers.h"
+#include "app/Paths.h"
+#include "app/Settings.h"
+#include "app/Splash.h"
+#include "app/System.h"
+#include "app/TextStyles.h"
+#include "app/Tunables.h"
+#include "data/TextUtil.h"
+#include "map/MapScreen.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "platform/SingleInstance.h"
+#include "platform/UserFolder.h"
+#include "play/CaptionsLoader.h"
+#include "play/InGameMenu.h"
+#include "play/LosePopUp.h"
+#include "play/MainGame.h"
+#include "play/MonsterLoader.h"
+#include "play/PickMode.h"
+#include "play/Summary.h"
+#include "profile/Credits.h"
+#include "profile/EnterName.h"
+#include "profile/MainMenu.h"
+#include "profile/Options.h"
+#include "profile/Profiles.h"
+#include "profile/Scores.h"
+#include "profile/YesOrNo.h"
+#include "scene/Mouse.h"
+#include "story/CharactersLoader.h"
+#include "story/DialogShow.h"
+#include "story/DialogsPopUp.h"
+#include "story/Intro.h"
+#include "story/Outro.h"
+#include "story/WarStory.h"
+#include "tutorial/TutorialPopUp.h"
+
+TMainGame* MainGame = nullptr;
+TMainMenu* MainMenu = nullptr;
+TIntro* Intro = nullptr;
+TOutro* Outro = nullptr;
+TWarStory* WarStory = nullptr;
+TDialogShow* DialogShow = nullptr;
+TMapScreen* MapScreen = nullptr;
+TOptions* Options = nullptr;
+TProfiles* Profiles = nullptr;
+TEnterName* EnterName = nullptr;
+TYesOrNo* YesOrNo = nullptr;
+TScores* Scores = nullptr;
+TSummary* LevelSummary = nullptr;
+TPickMode* PickMode = nullptr;
+TLosePopUp* Lose = nullptr;
+TInGameMenu* InGameMenu = nullptr;
+TCaptionsLoader* CaptionsLoader = nullptr;
+TCredits* Credits = nullptr;
+TCharactersLoader* CharactersLoader = nullptr;
+TDialogsPopUp* Dialogs = nullptr;
+TMonsterLoader* MonstersLoader = nullptr;
+TTutorialPopUp* Tutorial = nullptr;
+
+namespace {
+// Held for the whole run: the slot that lets this copy run.
+plat::SingleInstance instanceSlot;
+}  // namespace
+
+void CreateAllScreens() {
+  LoadingScreen = new TLoadingScreen();
+  LoadingScreen->Init(-1, "LoadingScreen", 0);
+  MainGame = new TMainGame();
+  MainMenu = new TMainMenu();
+  MarkerNoStory = ProbeMarker("Nostory.txt");
+  Intro = new TIntro();
+  Outro = new TOutro();
+  WarStory = new TWarStory();
+  DialogShow = new TDialogShow();
+  MapScreen = new TMapScreen();
+  Options = new TOptions();
+  Profiles = new TProfiles();
+  EnterName = new TEnterName();
+  YesOrNo = new TYesOrNo();
+  Scores = new TScores();
+  LevelSummary = new TSummary();
+  PickMode = new TPickMode();
+  Lose = new TLosePopUp();
+  InGameMenu = new TInGameMenu();
+  CaptionsLoader = new TCaptionsLoader();
+  Credits = new TCredits();
+  CharactersLoader = new TCharactersLoader();
+  Dialogs = new TDialogsPopUp();
+  MonstersLoader = new TMonsterLoader();
+  Tutorial = new TTutorialPopUp();
+}
+
+TStartOptions StartOptionsFrom(const TCommandLine& cl) {
+  TStartOptions o;
+  o.headless = cl.headless;
+  o.windowed = cl.windowed;
+  o.autoplay = cl.autoplay;
+  o.seed = cl.seed ? static_cast<long long>(*cl.seed) : -1;
+  o.frames = cl.frames;
+  o.screenshot = cl.screenshot;
+  o.userDir = cl.userDir;
+  return o;
+}
+
+std::string ReadLangDir(const std::string& localFile) {
+  std::string text;
+  if (!plat::ReadText(plat::ResolvePath(localFile), &text)) {
+    std::printf("Missing language file: %s (using \"en\")\n", localFile.c_str());
+    return "en";
+  }
+  std::string lang = Trim(text);
+  // The name becomes part of every localised path: a plain folder name only.
+  bool plain = !lang.empty() && lang != "." && lang != "..";
+  for (char c : lang) {
+    if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) plain = false;
+  }
+  if (!plain) {
+    std::printf("%s: '%s' is not a language folder name (using \"en\")\n", localFile.c_str(),
+                lang.c_str());
+    return "en";
+  }
+  return lang;
+}
+
+int StartGame(const TStartOptions& options) {
+  FrameLimit = options.frames;
+  ScreenshotPath = options.screenshot;
+
+  MarkerNoDialogs = ProbeMarker("NoDialogs.txt");
+  BaseDir = "Game/";
+  MarkerCheats = ProbeMarker("Cheats.txt");
+  MarkerNoSound = ProbeMarker("NoSound.txt");
+  ResetLoadState();
+  CreateDeltaTimer();
+
+  // Too many running copies: the message, then the end, before any window opens.
+  plat::UserFolder lockFolder = plat::SetupUserFolder(options.userDir);
+  if (!plat::CheckSingleInstance(BaseDir, lockFolder.ok ? lockFolder.path : "", instanceSlot)) {
+    return 0;
+  }
+
+  Mouse = TMouse();
+  CreateAllScreens();
+  CreateTextStyles();
+  Crosser = new TCrosser();
+  DebugLogOn = 1;
+  LangDir = ReadLangDir("Game/Local.txt");
+  {
+    std::string title;
+    std::string path = Trim(BaseDir + "local/" + LangDir + "/appname.txt");
+    if (plat::ReadText(plat::ResolvePath(path), &title)) {
+      plat::Win().SetTitle(title);
+    } else {
+      std::printf("Missing text file: %s\n", path.c_str());
+      plat::Win().SetTitle("Avalorn");
+    }
+  }
+  RegisterTunables();
+  Control::SetStartScreen(LoadingScreen);
+  return RunApplication(options);
+}
+
+int RunApplication(const TStartOptions& options) {
+  plat::SeedAll(options.seed >= 0 ? static_cast<uint64_t>(options.seed)
+                                  : static_cast<uint64_t>(plat::Time().Millisecs()));
+  SetupUserDir(options.userDir);
+  Settings::Load();
+  GlobalSnd::Setup();
+  if (options.windowed) {
+    OpenGraphicsMode(false);
+  } else {
+    OpenGraphics();
+  }
+  if (ExitRequested) return 1;
+  // The window icon comes from a picture beside the data, not from the program file.
+  std::string icon = BaseDir + "gfx/icon.png";
+  if (plat::FileExists(icon)) plat::Win().SetIcon(plat::ResolvePath(icon));
+  LoadTunables();
+  {
+    TSplash splash;
+    splash.Setup();
+    splash.Mainloop();
+  }
+  if (ExitRequested) return 0;
+  BuildLoadQueue();
+  Control::Setup();
+  return Control::MainLoop();
+}
+
+void ReleaseAppResources() {
+  PauseFont.reset();
+  TCrosser::SpinImage.reset();
+  TCrosser::DarkImage.reset();
+  ReleaseTextStyles();
+  GlobalSnd::Reset();
+}

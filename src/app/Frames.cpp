@@ -1,0 +1,25 @@
+#include "app/Frames.h"
+
+#include <cstdio>
+
+#include "app/System.h"
+#include "platform/Platform.h"
+
+int FrameCount = 0;
+int FrameLimit = -1;
+std::string ScreenshotPath;
+
+void PresentFrame() {
+  ++FrameCount;
+  bool last = FrameLimit >= 0 && FrameCount >= FrameLimit;
+  if (last && !ScreenshotPath.empty()) {
+    if (!plat::Gfx().Screenshot(ScreenshotPath)) {
+      std::fprintf(stderr, "avalorn: could not save the screenshot %s\n", ScreenshotPath.c_str());
+    }
+  }
+  plat::Gfx().Flip();
+  if (last && !ExitRequested) {
+    SaveOnExit();
+    RequestExit();
+  }
+}

@@ -1,0 +1,121 @@
+#include "app/LoadingScreen.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AllScreens.h"
+#include "app/Control.h"
+#include "app/Crosser.h"
+#include "app/DeltaTime.h"
+#include "app/GlobalSnd.h"
+#include "app/Loader.h"
+#include "app/PopUp.h"
+#include "app/System.h"
+#include "app/TextStyles.h"
+#include "data/DataPaths.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "profile/MainMenu.h"
+#include "profile/Profiles.h"
+#include "scene/UIText.h"
+
+TLoadingScreen* LoadingScreen = nullptr;
+std::vector<TScreen*> LoadQueue;
+std::vector<TLoader*> LoaderList;
+int LoadQueueTotal = 0;
+int ProfilesLoaded = 0;
+
+namespace {
+plat::ImageRef LoadPicture(const std::string& path, bool centred) {
+  if (!plat::FileExists(path)) {
+    std::printf("Missing picture: %s\n", path.c_str());
+    return nullptr;
+  }
+  plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
+  if (!img || img->placeholder) return nullptr;
+  if (centred) plat::Gfx().MidHandleImage(*img);
+  return img;
+}
+}  // namespace
+
+void TLoadingScreen::OnSetup() {
+  Back = LoadPicture(BaseDir + "gfx/gui/loading/back.jpg", false);
+  BarPanel = LoadPicture(BaseDir + "gfx/gui/loading/LoadingBarBG.png", true);
+  Bar = LoadPicture(BaseDir + "gfx/gui/loading/Bar.png", false);
+  Hint = dynamic_cast<TUIText*>(FindObject("Hint"));
+  if (Hint) {
+    Hint->w = 1024;
+    Hint->h = 40;
+    Hint->SetAlign(1);
+    Hint->SetClass(TxtWhite24S, 0);
+    Hint->Init();
+  }
+}
+
+void TLoadingScreen::OnDraw() {
+  auto& g = plat::Gfx();
+  if (!ByloStart) {
+    ResetFrameTime();
+    ByloStart = 1;
+  }
+  if (Back) g.DrawImage(*Back, -171, 0);
+  if (BarPanel) g.DrawImage(*BarPanel, 512, static_cast<float>(768 - BarPanel->height / 2));
+  if (Bar) {
+    float bw = static_cast<float>(Bar->width) * LoadProgress();
+    g.DrawSubImageRect(*Bar, 341, 699, bw, static_cast<float>(Bar->height), 0, 0, bw,
+                       static_cast<float>(Bar->height));
+  }
+  g.SetColor(0, 0, 0);
+  g.SetAlpha(Fade);
+  g.DrawRect(-171, 0, 1366, 768);
+  g.SetColor(255, 255, 255);
+  g.SetAlpha(1.0f);
+  Fade = std::max(Fade - 0.05f * Delta, 0.0f);
+  if (Hint) Hint->SetA(1.0f - Fade);
+}
+
+void TLoadingScreen::OnUpdate() {
+  if (Fade > 0) return;
+  if (LoadStep()) {
+    TScreen* next = NextScreen ? NextScreen : MainMenu;
+    // Loading ends once: from here on the crosser is the current screen.
+    if (next && Control::CurrScreen == this) ChangeScreen(next);
+  }
+}
+
+void BuildLoadQueue() {
+  LoadQueue = Control::ScreenList;
+  for (TLoader* l : LoaderList) LoadQueue.push_back(l);
+  for (TPopUp* p : Control::PopUpList) LoadQueue.push_back(p);
+  LoadQueueTotal = static_cast<int>(LoadQueue.size());
+  if (LoadingScreen) LoadingScreen->Setup();
+}
+
+bool LoadStep() {
+  if (!LoadQueue.empty()) {
+    TScreen* s = LoadQueue.front();
+    LoadQueue.erase(LoadQueue.begin());
+    DebugLog("Setting Up '" + s->Name + "'...");
+    s->Setup();
+    ResetFrameTime();
+    return false;
+  }
+  if (!ProfilesLoaded) {
+    if (Profiles) Profiles->LoadProfiles();
+    ProfilesLoaded = 1;
+    return false;
+  }
+  return GlobalSnd::LoadSingleSound() != 0;
+}
+
+float LoadProgress() {
+  if (LoadQueueTotal <= 0) return 1.0f;
+  return 1.0f - static_cast<float>(LoadQueue.size()) / static_cast<float>(LoadQueueTotal);
+}
+
+void ResetLoadState() {
+  LoadQueue.clear();
+  LoaderList.clear();
+  LoadQueueTotal = 0;
+  ProfilesLoaded = 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The screen that sets everything up, one piece a frame, behind a filling bar.
+
+#include <vector>
+
+#include "app/Screen.h"
+#include "platform/Graphics.h"
+
+class TLoader;
+
+class TLoadingScreen : public TScreen {
+ public:
+  plat::ImageRef Back, BarPanel, Bar;
+  float Fade = 1.0f;
+  int ByloStart = 0;
+
+  void OnSetup() override;
+  void OnDraw() override;
+  void OnUpdate() override;
+
+  // The hint line of the objects file, faded in with the screen.
+  class TUIText* Hint = nullptr;
+  // Where the loading screen goes when everything is loaded (the main menu).
+  TScreen* NextScreen = nullptr;
+};
+
+extern TLoadingScreen* LoadingScreen;
+extern std::vector<TScreen*> LoadQueue;
+extern std::vector<TLoader*> LoaderList;
+extern int LoadQueueTotal;
+extern int ProfilesLoaded;
+
+void BuildLoadQueue();
+bool LoadStep();
+float LoadProgress();
+// Forgets the queue (tests).
+void ResetLoadState();

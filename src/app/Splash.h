@@ -1,0 +1,27 @@
+#pragma once
+// The splash pictures shown before loading: each fades in from black, stays about three
+// seconds of game time and fades out; a click cuts the wait short.
+
+#include <vector>
+
+#include "platform/Graphics.h"
+
+class TSplash {
+ public:
+  std::vector<plat::ImageRef> images;
+  int actN = 0;
+  int timeFrame = 3000;
+  float fade = 0;
+  float dFade = 0;
+  float fSpeed = 0.05f;
+  int nextFrame = 0;
+
+  virtual ~TSplash() = default;
+  virtual void Setup();
+  virtual void Draw();
+  virtual void UpdateFade();
+  virtual void Update();
+  virtual void Mainloop();
+  // Whether the loop is over: black, fading to black, and past the last picture.
+  bool Done() const;
+};

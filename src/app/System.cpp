@@ -1,0 +1,125 @@
+#include "app/System.h"
+
+#include <cstdio>
+
+#include "app/AllScreens.h"
+#include "app/Control.h"
+#include "app/DeltaTime.h"
+#include "app/GlobalSnd.h"
+#include "app/LoadingScreen.h"
+#include "app/Settings.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "profile/Options.h"
+#include "profile/Profiles.h"
+#include "scene/Mouse.h"
+
+std::string PauseText;
+std::string LoadingText;
+plat::FontRef PauseFont;
+int DebugLogOn = 0;
+int WideFrame = 0;
+int ExitRequested = 0;
+
+void DebugLog(const std::string& text) {
+  if (DebugLogOn) std::printf("> %s\n", text.c_str());
+}
+
+void RequestExit() { ExitRequested = 1; }
+
+bool AltF4Hit() {
+  auto& in = plat::In();
+  bool alt = in.KeyDown(plat::KeyLAlt) || in.KeyDown(plat::KeyRAlt);
+  return in.KeyHit(plat::KeyF4) > 0 && alt;
+}
+
+namespace {
+// A close request or Alt+F4 saves and ends the game.
+bool CheckExit() {
+  if (plat::Win().TakeCloseRequest() || AltF4Hit()) {
+    SaveOnExit();
+    RequestExit();
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+void UpdateSystem() {
+  UpdateFrameTime();
+  GlobalSnd::Update();
+  plat::Snd().Update();
+  Mouse.update();
+  GameMilliSecs();
+  if (plat::Win().Suspended()) PauseLoop();
+  if (ExitRequested) return;
+  CheckExit();
+}
+
+void DrawCentredNotice(const std::string& text) {
+  auto& g = plat::Gfx();
+  g.Cls();
+  g.SetColor(255, 255, 255);
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetRotation(0);
+  g.SetScale(1, 1);
+  g.SetAlpha(1.0f);
+  if (PauseFont) g.SetFont(PauseFont);
+  int tw = g.TextWidth(text);
+  int th = g.TextHeight(text);
+  g.DrawText(text, static_cast<float>(512 - tw / 2), static_cast<float>(384 - th / 2));
+}
+
+void PauseLoop() {
+  if (Control::CurrScreen && Control::CurrScreen == LoadingScreen) return;
+  GlobalSnd::PauseAllSounds();
+  for (;;) {
+    DrawCentredNotice(PauseText);
+    FreezeGameClock();
+    UpdateFrameTime();
+    plat::Gfx().Flip();
+    if (!plat::Win().Suspended()) {
+      GlobalSnd::ResumeAllSounds();
+      FreezeGameClock();  // the paused time stays out of the game clock
+      return;
+    }
+    if (CheckExit()) return;
+    // Wait for the window system instead of drawing the notice as fast as we can.
+    plat::Win().WaitEvents(100);
+  }
+}
+
+void SaveOnExit() {
+  if (Profiles) Profiles->Save();
+  if (Options) Options->Save();
+}
+
+void DrawLoadingNotice() {
+  DrawCentredNotice(LoadingText);
+  SetFrameOrigin();
+  plat::Gfx().Flip();
+}
+
+void SetVirtualGraphics(int width, int height, int mode) {
+  plat::Gfx().SetVirtualGraphics(width, height, mode);
+}
+
+void SetFrameOrigin() {
+  auto& g = plat::Gfx();
+  float base = WideFrame ? plat::kWideFrameX : 0.0f;
+  g.SetOrigin(base + g.CanvasOffsetX(), g.CanvasOffsetY());
+}
+
+void OpenGraphicsMode(bool fullScreen) {
+  plat::DisplayMode mode;
+  if (!plat::OpenGraphics(fullScreen, &mode)) {
+    plat::Win().MessageBox("Avalorn", "The game window could not be opened.");
+    RequestExit();
+    return;
+  }
+  WideFrame = mode.wideFrame ? 1 : 0;
+  SetFrameOrigin();
+}
+
+void OpenGraphics() { OpenGraphicsMode(FullScreen != 0); }

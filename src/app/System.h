@@ -1,0 +1,38 @@
+#pragma once
+// The per-frame system step, the pause shown while the window is suspended, the
+// loading notice, the display mode, and the way the game ends.
+
+#include <string>
+
+#include "platform/Graphics.h"
+
+extern std::string PauseText;
+extern std::string LoadingText;
+extern plat::FontRef PauseFont;
+extern int DebugLogOn;
+// The 1024-wide frame sits 171 units right of the canvas's left edge.
+extern int WideFrame;
+
+void DebugLog(const std::string& text);
+
+void UpdateSystem();
+void PauseLoop();
+// Saves the profile list and the options.
+void SaveOnExit();
+void DrawLoadingNotice();
+// Draws text centred on (512, 384) in the pause font, as the pause and loading notices do.
+void DrawCentredNotice(const std::string& text);
+
+// Opens the window (or changes the mode of the open one) from the FullScreen setting,
+// or from `fullScreen` when given.
+void OpenGraphics();
+void OpenGraphicsMode(bool fullScreen);
+void SetVirtualGraphics(int width, int height, int mode);
+// Sets the drawing origin for the next frame, canvas offsets included.
+void SetFrameOrigin();
+
+// The game ends by asking the main loop to stop (after saving where that is due).
+extern int ExitRequested;
+void RequestExit();
+// Alt (left or right) held and F4 hit.
+bool AltF4Hit();

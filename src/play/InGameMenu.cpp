@@ -1,0 +1,3 @@
+#include "play/InGameMenu.h"
+
+TInGameMenu::TInGameMenu() { Init(111, "InGameMenu", 1); }

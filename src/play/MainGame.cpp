@@ -1,0 +1,3 @@
+#include "play/MainGame.h"
+
+TMainGame::TMainGame() { Init(1, "MainGame", 1); }

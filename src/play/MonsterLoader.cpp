@@ -1,0 +1,3 @@
+#include "play/MonsterLoader.h"
+
+TMonsterLoader::TMonsterLoader() { Init(-1, "MonstersLoader", 1); }

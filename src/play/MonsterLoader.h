@@ -1,0 +1,9 @@
+#pragma once
+// Loads the boss monsters during loading.
+
+#include "app/Loader.h"
+
+class TMonsterLoader : public TLoader {
+ public:
+  TMonsterLoader();
+};

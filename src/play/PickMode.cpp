@@ -1,0 +1,3 @@
+#include "play/PickMode.h"
+
+TPickMode::TPickMode() { Init(107, "PickMode", 1); }

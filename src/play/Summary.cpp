@@ -1,0 +1,3 @@
+#include "play/Summary.h"
+
+TSummary::TSummary() { Init(106, "LevelSummary", 1); }

@@ -1,0 +1,3 @@
+#include "profile/Credits.h"
+
+TCredits::TCredits() { Init(6, "Credits", 1); }

@@ -1,0 +1,3 @@
+#include "profile/EnterName.h"
+
+TEnterName::TEnterName() { Init(103, "EnterName", 1); }

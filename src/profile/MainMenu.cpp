@@ -1,0 +1,56 @@
+#include "profile/MainMenu.h"
+
+#include "app/Crosser.h"
+#include "app/GlobalSnd.h"
+#include "app/Markers.h"
+#include "app/System.h"
+#include "app/TextStyles.h"
+#include "platform/Platform.h"
+#include "scene/UIText.h"
+#include "scene/UITextButton.h"
+
+TMainMenu::TMainMenu() { Init(2, "MainMenu", 1); }
+
+void TMainMenu::OnSetup() {
+  SetupMenu();
+  if (Crosser) Crosser->Setup();
+}
+
+void TMainMenu::SetupMenu() {
+  // The title may come from the objects file; otherwise it is made here.
+  Title = dynamic_cast<TUIText*>(FindObject("Title"));
+  if (!Title) Title = CreateUIText("Avalorn", 0, 120, 1024, 120, this, TxtWhite32S);
+  Title->w = 1024;
+  Title->h = 120;
+  Title->SetClass(TxtCyan42OS, 0);
+  Title->SetAlign(1);
+  Title->Init();
+  ButtonPlay = CreateUITextButton(GetTxt(6).empty() ? "Play" : GetTxt(6), 362, 380, 300, 60, this,
+                                  TxtButton32S);
+  ButtonQuit = CreateUITextButton(GetTxt(7).empty() ? "Exit" : GetTxt(7), 362, 460, 300, 60, this,
+                                  TxtButton32S);
+}
+
+void TMainMenu::OnPrepare() { GlobalSnd::PlayMusicById(MUS_MENU); }
+
+void TMainMenu::OnDraw() {
+  // Aegean night sky until the city map is drawn behind the menu.
+  auto& g = plat::Gfx();
+  g.SetBlend(plat::Blend::Solid);
+  for (int band = 0; band < 16; ++band) {
+    g.SetColor(20 + band * 3, 50 + band * 6, 100 + band * 7);
+    g.DrawRect(-171, static_cast<float>(band * 48), 1366, 48);
+  }
+  g.SetColor(200, 160, 70);
+  g.DrawRect(-171, 300, 1366, 3);
+  g.DrawRect(-171, 560, 1366, 3);
+  DrawSettings();
+}
+
+void TMainMenu::Interface() {
+  if (ButtonPlay && ButtonPlay->isPressed) Play();
+  if (ButtonQuit && ButtonQuit->isPressed) {
+    SaveOnExit();
+    RequestExit();
+  }
+}

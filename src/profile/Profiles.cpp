@@ -1,0 +1,3 @@
+#include "profile/Profiles.h"
+
+TProfiles::TProfiles() { Init(102, "Profiles", 1); }

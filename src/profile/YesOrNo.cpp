@@ -1,0 +1,3 @@
+#include "profile/YesOrNo.h"
+
+TYesOrNo::TYesOrNo() { Init(104, "YesOrNo", 1); }

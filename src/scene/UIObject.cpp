@@ -1,0 +1,36 @@
+#include "scene/UIObject.h"
+
+#include "app/GlobalSnd.h"
+#include "scene/Mouse.h"
+
+void TUIObject::Clear() {
+  isOver = 0;
+  isHolded = 0;
+  isPressed = 0;
+}
+
+void TUIObject::UpdateObjectType() {
+  isPressed = 0;
+  isOver = 0;
+  UpdateUIType();
+  if (!isActivated || !isAvailableForClicking) {
+    UpdateUI();
+    return;
+  }
+  float rx = x - static_cast<float>(HandleX);
+  float ry = y - static_cast<float>(HandleY);
+  bool in = Mouse.inRect(rx, ry, static_cast<float>(w), static_cast<float>(h)) != 0;
+  if (isHolded) {
+    if (!Mouse.leftHolded) {
+      isHolded = 0;
+      if (in) {
+        isPressed = 1;
+        GlobalSnd::Click();
+      }
+    }
+  } else {
+    isOver = in ? 1 : 0;
+    if (isOver && Mouse.leftHolded) isHolded = 1;
+  }
+  UpdateUI();
+}

@@ -1,0 +1,3 @@
+#include "story/CharactersLoader.h"
+
+TCharactersLoader::TCharactersLoader() { Init(-1, "CharactersLoader", 1); }

@@ -1,0 +1,9 @@
+#pragma once
+// Loads the story characters during loading.
+
+#include "app/Loader.h"
+
+class TCharactersLoader : public TLoader {
+ public:
+  TCharactersLoader();
+};

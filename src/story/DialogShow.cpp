@@ -1,0 +1,3 @@
+#include "story/DialogShow.h"
+
+TDialogShow::TDialogShow() { Init(113, "DialogShow", 1); }

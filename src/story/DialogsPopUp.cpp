@@ -1,0 +1,3 @@
+#include "story/DialogsPopUp.h"
+
+TDialogsPopUp::TDialogsPopUp() { Init(108, "Dialogs", 1); }

@@ -1,0 +1,3 @@
+#include "story/Outro.h"
+
+TOutro::TOutro() { Init(3, "Outro", 1); }

@@ -1,0 +1,9 @@
+#pragma once
+// The closing story cutscene.
+
+#include "app/Screen.h"
+
+class TOutro : public TScreen {
+ public:
+  TOutro();
+};

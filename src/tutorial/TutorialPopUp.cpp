@@ -1,0 +1,3 @@
+#include "tutorial/TutorialPopUp.h"
+
+TTutorialPopUp::TTutorialPopUp() { Init(110, "Tutorial", 1); }
