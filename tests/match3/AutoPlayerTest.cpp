@@ -42,3 +42,51 @@ INSTANTIATE_TEST_SUITE_P(Samples, SampleSoak,
                                            "sample-4.txt", "sample-5.txt"));
 
 }  // namespace
+
+namespace {
+
+TEST(Determinism, SameSeedSameGameAndItsReplayReproducesIt) {
+  TM3AutoPlayer bot;
+  std::string error;
+  ASSERT_TRUE(bot.Setup(Config("sample-5.txt"), &error)) << error;
+  TM3BotResult a = bot.Run(11);
+  const std::string replay = bot.LastReplay().ToText();
+  TM3BotResult b = bot.Run(11);
+  EXPECT_EQ(a.hash, b.hash);
+  EXPECT_EQ(bot.LastReplay().ToText(), replay);
+  TM3BotResult other = bot.Run(12);
+  EXPECT_NE(other.hash, a.hash);
+  TM3Replay parsed;
+  ASSERT_TRUE(parsed.FromText(replay, &error)) << error;
+  TM3BotResult again = bot.Play(parsed);
+  EXPECT_EQ(again.hash, a.hash);
+  EXPECT_EQ(again.moves, a.moves);
+  EXPECT_EQ(again.win, a.win);
+}
+
+// A committed replay reproduces its committed final board.
+TEST(GoldenReplay, ReproducesItsBoardHash) {
+  std::string text, error;
+  ASSERT_TRUE(plat::ReadText(Root() + "/tests/fixtures/match3/golden-sample-2.replay", &text));
+  TM3Replay replay;
+  ASSERT_TRUE(replay.FromText(text, &error)) << error;
+  ASSERT_NE(replay.hash, 0u);
+  replay.level = Root() + "/" + replay.level;
+  TM3AutoPlayer bot;
+  ASSERT_TRUE(bot.Setup(Config("sample-2.txt"), &error)) << error;
+  TM3BotResult r = bot.Play(replay);
+  ASSERT_TRUE(r.ok) << r.error;
+  EXPECT_TRUE(r.win);
+  EXPECT_EQ(r.hash, replay.hash);
+}
+
+TEST(Replay, DamagedTextIsRefusedWithItsLine) {
+  TM3Replay r;
+  std::string error;
+  EXPECT_FALSE(r.FromText("avalorn-replay 1\nlevel a.txt\nswap 3 x\n", &error));
+  EXPECT_NE(error.find("line 3"), std::string::npos);
+  EXPECT_FALSE(r.FromText("seed 4\n", &error));
+  EXPECT_FALSE(r.FromText("avalorn-replay 1\nlevel a.txt\nend 99999999999\n", &error));
+}
+
+}  // namespace
