@@ -2,22 +2,37 @@
 
 #include "data/TextUtil.h"
 
+namespace {
+
+bool IsBlankOnly(const std::string& s) {
+  for (char c : s)
+    if (!IsBlank(c)) return false;
+  return true;
+}
+
+bool EqualsUpper(const char* b, const char* e, const char* word) {
+  for (; b != e && *word; ++b, ++word)
+    if ((*b >= 'a' && *b <= 'z' ? *b - 32 : *b) != *word) return false;
+  return b == e && !*word;
+}
+
+}  // namespace
+
 int BlockValueType(const std::string& text) {
-  std::string t = Trim(text);
-  if (t.empty()) return BLOCK_STRING;
-  if (t.size() == 4 || t.size() == 5) {
-    std::string u = UpperCase(t);
-    if (u == "TRUE" || u == "FALSE") return BLOCK_BOOL;
-  }
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b < e && IsBlank(*b)) ++b;
+  while (e > b && IsBlank(e[-1])) --e;
+  if (b == e) return BLOCK_STRING;
+  if (EqualsUpper(b, e, "TRUE") || EqualsUpper(b, e, "FALSE")) return BLOCK_BOOL;
   bool point = false;
-  for (size_t i = 0; i < t.size(); ++i) {
-    char c = t[i];
-    if ((c >= '0' && c <= '9') || IsBlank(c)) continue;
-    if (c == '.') {
+  for (const char* c = b; c < e; ++c) {
+    if ((*c >= '0' && *c <= '9') || IsBlank(*c)) continue;
+    if (*c == '.') {
       point = true;
       continue;
     }
-    if (c == '-' && i == 0) continue;
+    if (*c == '-' && c == b) continue;
     return BLOCK_STRING;
   }
   return point ? BLOCK_FLOAT : BLOCK_INT;
@@ -70,7 +85,7 @@ struct Tokenizer {
   bool inQuote = false;
 
   void AddToken(TToken&& t) {
-    if (t.T != "\n" && Trim(t.T).empty()) return;  // blanks only separate
+    if (t.T != "\n" && IsBlankOnly(t.T)) return;  // blanks only separate
     TToken* prev = tokens.empty() ? nullptr : &tokens.back();
     t.FindType(prev);
     tokens.push_back(std::move(t));
