@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <vector>
 
@@ -50,7 +51,17 @@ std::vector<Placement> Places(int n) {
   return v;
 }
 
-std::map<std::pair<int, int>, double> g_msPerFrame;  // (which, sprites) -> ms
+// Wall time per frame, and the whole process's processor time per frame: the
+// software renderer draws on worker threads, and their time is what a busy machine
+// cannot hide.
+std::map<std::pair<int, int>, double> g_msPerFrame;   // (which, sprites) -> ms
+std::map<std::pair<int, int>, double> g_cpuPerFrame;  // (which, sprites) -> ms
+
+double ProcessCpuMs() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
 bool g_oursReady = false;
 std::string g_sdlDriver;
 
@@ -68,6 +79,7 @@ void BM_Ours(benchmark::State& state) {
   }
   const auto places = Places(n);
   int64_t frames = 0;
+  const double cpu0 = ProcessCpuMs();
   auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     g.SetClsColor(0, 0, 0);
@@ -81,6 +93,7 @@ void BM_Ours(benchmark::State& state) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
       static_cast<double>(frames);
   g_msPerFrame[{0, n}] = ms;
+  g_cpuPerFrame[{0, n}] = (ProcessCpuMs() - cpu0) / static_cast<double>(frames);
   state.counters["ms_per_frame"] = ms;
   state.counters["draw_calls"] = g.DrawCallsLastFrame();
 }
@@ -110,6 +123,7 @@ void BM_SdlRenderer(benchmark::State& state) {
   }
   const auto places = Places(n);
   int64_t frames = 0;
+  const double cpu0 = ProcessCpuMs();
   auto t0 = std::chrono::steady_clock::now();
   for (auto _ : state) {
     SDL_SetRenderDrawColor(ren, 0, 0, 0, 255);
@@ -128,6 +142,7 @@ void BM_SdlRenderer(benchmark::State& state) {
       std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() /
       static_cast<double>(frames);
   g_msPerFrame[{1, n}] = ms;
+  g_cpuPerFrame[{1, n}] = (ProcessCpuMs() - cpu0) / static_cast<double>(frames);
   state.counters["ms_per_frame"] = ms;
 }
 
@@ -155,12 +170,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "bench_sprites: %s\n", error.c_str());
   }
   benchmark::RunSpecifiedBenchmarks();
-  std::printf("\nsprites  ours ms/frame  SDL renderer (%s) ms/frame  ours/SDL\n",
+  std::printf("\nSDL renderer: %s. Milliseconds per frame (wall / processor):\n",
               g_sdlDriver.c_str());
+  std::printf("sprites       ours             SDL renderer     ours/SDL (wall / processor)\n");
   for (int n : {500, 2000}) {
     auto a = g_msPerFrame.find({0, n}), b = g_msPerFrame.find({1, n});
     if (a == g_msPerFrame.end() || b == g_msPerFrame.end()) continue;
-    std::printf("%7d  %13.2f  %28.2f  %8.2f\n", n, a->second, b->second, a->second / b->second);
+    const double ca = g_cpuPerFrame[{0, n}], cb = g_cpuPerFrame[{1, n}];
+    std::printf("%7d  %7.2f / %7.2f  %7.2f / %7.2f  %5.2f / %5.2f\n", n, a->second, ca, b->second,
+                cb, a->second / b->second, ca / cb);
   }
   benchmark::Shutdown();
   plat::Shutdown();
