@@ -11,6 +11,7 @@ int MarkerNoStory = 0;
 int ProbeMarker(const char* fileName) { return plat::FileExists(fileName) ? 1 : 0; }
 
 int CheatKeyHit(int key) {
-  if (!MarkerCheats) return 0;
-  return plat::In().KeyHit(key);
+  // The hit is taken either way, so that a key pressed without the marker never lingers.
+  int hits = plat::In().KeyHit(key);
+  return MarkerCheats ? hits : 0;
 }
