@@ -120,9 +120,18 @@ TEST_F(GlDrawTest, BlendModesMixAsTheyShould) {
   g.SetAlpha(0.5f);
   g.DrawImage(*whiteImg, 500, 0, 0);
 
+  // Lines on whole coordinates light whole pixels.
+  g.SetColor(255, 255, 0);
+  g.SetAlpha(1);
+  g.DrawLine(0, 100, 200, 100);
+  g.DrawLine(300, 80, 300, 200);
   plat::Pixels px = Grab();
   ASSERT_EQ(px.width, 1366);
   const int ox = 171;
+  ExpectNear(px, ox + 100, 100, {255, 255, 0}, "horizontal line");
+  ExpectNear(px, ox + 100, 101, {0, 0, 100}, "one pixel thick");
+  ExpectNear(px, ox + 300, 150, {255, 255, 0}, "vertical line");
+  ExpectNear(px, ox + 301, 150, {0, 0, 100}, "one pixel wide");
   ExpectNear(px, ox + 20, 20, {255, 0, 0}, "solid ignores alpha");
   ExpectNear(px, ox + 120, 20, {128, 0, 50}, "alpha");
   ExpectNear(px, ox + 210, 20, {0, 0, 100}, "mask drops the clear half");
@@ -311,4 +320,3 @@ TEST_F(GlDrawTest, ImagesSurviveModeChanges) {
 }
 
 }  // namespace
-

@@ -420,7 +420,9 @@ void GlGraphics::DrawLine(float x1, float y1, float x2, float y2) {
   batchTex_ = white_;
   batchBlend_ = blend_;
   drawnSinceFlip_ = true;
-  const float px = x1 + ox_, py = y1 + oy_;
+  // Half a unit in, so a line along whole coordinates covers that row or column of
+  // pixels rather than half of two.
+  const float px = x1 + ox_ + 0.5f, py = y1 + oy_ + 0.5f;
   const uint32_t c = PackedColor();
   auto at = [&](float lx, float ly) {
     lx *= sx_, ly *= sy_;
