@@ -179,7 +179,7 @@ def splash1():
     g.add_color_stop_rgba(1, 0, 0, 0.05, 0.55)
     cr.set_source(g)
     cr.fill()
-    text(cr, "Gods, heroes and gems", w / 2, 300, 64, fill=(1, 0.96, 0.85), outline=INK, outline_w=3,
+    text(cr, "Gods, heroes and gems", w / 2, 200, 64, fill=(1, 0.96, 0.85), outline=INK, outline_w=3,
          shadow=4)
     text(cr, "Match three, build the city, defeat the monsters", w / 2, 650, 30, fill=(1, 0.9, 0.7),
          outline=INK, outline_w=2, shadow=2, display=False)
@@ -192,8 +192,10 @@ def loading_back():
     sky_and_sea(cr, w, h, 500, 25)
     island(cr, w, 500, 26)
     temple(cr, w / 2, 600, 560, 8, 27)
+    # A dark terracotta floor: the loading texts and the light bar panel stand out on it.
     cr.rectangle(0, 600, w, h - 600)
-    cr.set_source_surface(marble_surface(w, h - 600, 28), 0, 600)
+    cr.set_source_surface(marble_surface(w, h - 600, 28, base=(0.40, 0.17, 0.10),
+                                         vein=(0.66, 0.38, 0.26), strength=0.35), 0, 600)
     cr.fill()
     meander_band(cr, 0, 600, w, 26, GOLD, AEGEAN_DARK, GOLD_DARK)
     title_wreath(cr, w / 2, 112, 1.0)
