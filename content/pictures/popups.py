@@ -72,6 +72,9 @@ def info_window():
         rounded_rect(cr, 50, y, 300, hh, 12)
         cr.set_source_rgba(0, 0, 0, 0.25)
         cr.fill()
+    # The texts and buttons stand left of the middle (x 60 to 340); a laurel branch
+    # fills the right side.
+    laurel(cr, 250, 200, 160, -35, 35, leaves=8, leaf=16)
     return s
 
 
