@@ -225,6 +225,11 @@ class TM3Game {
   // such a grid within its tries. animated: chips fly out and back (FlyOutAndFlyIn);
   // otherwise they change at once.
   int Reshuffle(int animated);
+  // What the board asks of the level after a pass, in the order that matters: a
+  // cleared board is won even when no move is left, and the no-move test is made only
+  // at rest and only while the pointer is in its normal (swapping) mode.
+  enum { M3BOARD_PLAY = 0, M3BOARD_CLEARED = 1, M3BOARD_NOMOVES = 2 };
+  int BoardOutcome(int normalPointerMode);
   // Settled: nothing falls, no swap, no drop, no reshuffle flight.
   bool isSettled() const;
   int FlyingChips() const;

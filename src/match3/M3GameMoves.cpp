@@ -127,3 +127,10 @@ int TM3Game::Reshuffle(int animated) {
   }
   return found ? 1 : 0;
 }
+
+int TM3Game::BoardOutcome(int normalPointerMode) {
+  if (!level) return M3BOARD_PLAY;
+  if (ChipsAreMoving == 0 && UnclearedTiles == 0 && FlyingChips() == 0) return M3BOARD_CLEARED;
+  if (normalPointerMode && isSettled() && !isAnyMoveAvailable_SWAP()) return M3BOARD_NOMOVES;
+  return M3BOARD_PLAY;
+}

@@ -152,6 +152,21 @@ TEST(Reshuffle, AnimatedChipsFlyOutAndBackAsTheirNewKind) {
   EXPECT_FALSE(AnyReadyLine(g));
 }
 
+TEST(NoMoves, BoardOutcomeTestsTheWinFirstAndMovesOnlyInTheNormalMode) {
+  TM3Game g;
+  m3test::AddKinds(g);
+  auto cleared = MakeKinds(g, {"1 2 3", "4 5 6"}, 1);
+  g.update();
+  EXPECT_EQ(g.BoardOutcome(1), TM3Game::M3BOARD_CLEARED);
+  auto stuck = MakeKinds(g, {"1 2 3", "4 5 6"}, 2);
+  g.update();
+  EXPECT_EQ(g.BoardOutcome(1), TM3Game::M3BOARD_NOMOVES);
+  EXPECT_EQ(g.BoardOutcome(0), TM3Game::M3BOARD_PLAY);
+  auto playable = MakeKinds(g, {"1 2 1", "4 1 6"}, 2);
+  g.update();
+  EXPECT_EQ(g.BoardOutcome(1), TM3Game::M3BOARD_PLAY);
+}
+
 std::string Fixture(const std::string& name) {
   return std::string(AVALORN_FIXTURES) + "/match3/" + name;
 }
