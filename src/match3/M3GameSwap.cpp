@@ -87,6 +87,8 @@ int TM3Game::PickTile(TM3Tile* t) {
 
 int TM3Game::SwapTiles(TM3Tile* a, TM3Tile* b) {
   if (!a || !b || !a->chip || !b->chip) return 0;
+  // Every caller passes side neighbours; anything else would animate across the board.
+  if (!isTileANeighbor(a, b)) return 0;
   if (!a->isFreeToSwapChip() || !b->isFreeToSwapChip()) return 0;
   if (a->chip->myFlyOut || b->chip->myFlyOut) return 0;
   if (a->chip->cd && b->chip->cd) {
