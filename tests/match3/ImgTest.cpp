@@ -2,8 +2,10 @@
 // missing (one message, then nothing drawn, no retry on every frame).
 #include <gtest/gtest.h>
 
+#include "M3TestUtil.h"
 #include "data/Img.h"
 #include "data/ImgTexture.h"
+#include "match3/SwapHint.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "platform/null/NullGraphics.h"
@@ -106,6 +108,40 @@ TEST_F(Images, FailedPictureIsNotRetriedAndDrawsNothing) {
   for (int i = 0; i < 10; ++i) e->draw(0, 0);
   EXPECT_EQ(gfx.loads, 2);
   EXPECT_EQ(gfx.draws, 0);
+}
+
+// The board draws through the drawing layer: floors, frame pieces, chips, obstacles,
+// swaps and ghosts, each kind with its own picture.
+TEST_F(Images, BoardDrawsEveryLayer) {
+  TM3Game g;
+  m3test::AddKinds(g);
+  TImgRef pic = CreateImg("piece.png", -1, 0, 1);
+  for (auto& k : g.tilesList) k->gfx = pic;
+  for (auto& k : g.chipsList) k->gfx.push_back(pic);
+  for (auto& k : g.obstaclesList) k->gfx = pic;
+  g.BoardBorder = gfx.LoadAnimImage("border.png", 72, 72, 0, 24, -1);
+  g.ChipLight = pic;
+  auto l = m3test::MakeKinds(g, {"1 2 b3", "# 4 1"});
+  size_t pieces = 0;
+  for (const TM3Tile& t : l->tile) pieces += t.Frame.size();
+  ASSERT_GT(pieces, 0u);
+  gfx.draws = 0;
+  g.draw();
+  // Floors twice each (5 cells), frame pieces, 5 chips, 1 obstacle.
+  EXPECT_EQ(gfx.draws, static_cast<int>(2 * 5 + pieces + 5 + 1));
+  // A swap draws its two chips itself, and they leave the board's chip layer.
+  g.SwapTiles(g.GetTileRC(0, 0), g.GetTileRC(0, 1));
+  m3test::Step(g, 3);
+  gfx.draws = 0;
+  g.draw();
+  EXPECT_EQ(gfx.draws, static_cast<int>(2 * 5 + pieces + 3 + 1 + 2));
+  auto hint = g.GetSwapHint();
+  m3test::Settle(g);
+  g.LightUpBoard();
+  m3test::Step(g, 30);
+  g.draw();
+  g.DrawFantoms();
+  if (hint) hint->Draw(&g, pic, false);
 }
 
 }  // namespace
