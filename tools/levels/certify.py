@@ -30,6 +30,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import levels  # noqa: E402
 
 REPORT = os.path.join(levels.ROOT, "content", "levels", "report")
+MIN_SECONDS = 30
 
 
 def wilson(wins, n, z=1.96):
@@ -317,7 +318,8 @@ def tune(args):
             print(f"{r['level']}: the autoplayer finishes only {sum(map(math.isfinite, ts))} of "
                   f"{len(ts)} relaxed runs; the level itself needs easing")
             continue
-        new = int(math.ceil((t + 2) / 5.0) * 5)
+        # Never less than half a minute: a first-time player needs time to look.
+        new = max(MIN_SECONDS, int(math.ceil((t + 2) / 5.0) * 5))
         changes[r["level"]] = new
         print(f"{r['level']}: finishing times p50 {ts[len(ts) // 2]:.0f}s, p{int(target * 100)} "
               f"{t:.0f}s -> seconds {new} (was {r['seconds']})")
