@@ -73,7 +73,9 @@ std::string NumberText(const std::string& v) {
   double asInt;
   if (IntegerReading(v, &asInt) && asInt == DecimalToDouble(v))
     return IntToText(static_cast<int>(asInt));
-  return v;
+  // The reader keeps the blank after "=" or ","; written back untrimmed, every save
+  // would add one more.
+  return Trim(v);
 }
 
 // A written string value is closed by quotes and split at "=", braces and line feeds

@@ -136,7 +136,7 @@ TEST(RCMFile, DebugPrintShowsTheGroup) {
   TDataMessageCapture cap;
   auto f = FromText("g {\n\tv = 1, 2.5\n\tsub {\n\t}\n}\n");
   EXPECT_FLOAT_EQ(f->getFloat("g::v", 1, true), 2.5f);
-  std::vector<std::string> want = {"g{", "\tv = 1,  2.5", "\tsub{", "", "\t}", "}"};
+  std::vector<std::string> want = {"g{", "\tv = 1, 2.5", "\tsub{", "", "\t}", "}"};
   EXPECT_EQ(cap.lines, want);
 }
 
@@ -210,7 +210,7 @@ TEST(RCMFile, FailedSaveKeepsTheOldFile) {
 
 TEST(RCMFile, NumberValuesAreWrittenAsIntegersOnlyWhenBothReadingsAgree) {
   auto f = FromText("g {\n\tv = 3.000, 2.5, 1e2, -0, 12abc\n}\n");
-  EXPECT_EQ(f->_grupa->getGroup("g")->_listaWpisow[0]->toTxt(), "v = 3,  2.5,  1e2, 0, 12");
+  EXPECT_EQ(f->_grupa->getGroup("g")->_listaWpisow[0]->toTxt(), "v = 3, 2.5, 1e2, 0, 12");
   EXPECT_FLOAT_EQ(f->getFloat("g::v", 2), 100.0f);
   EXPECT_FLOAT_EQ(f->getFloat("g::v", 4), 12.0f);
 }
