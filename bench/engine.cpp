@@ -67,13 +67,14 @@ void BM_EngineFrame(benchmark::State& state) {
   auto level = BusyBoard(g);
   plat::Rules().Seed(1);
   plat::Random pick(2);
-  int64_t frame = 0;
+  int64_t frame = 0, busy = 0;
   double ms = 0;
   for (auto _ : state) {
     ms += 1000.0 / 60.0;
     g.GameMs = static_cast<int64_t>(ms);
     g.update();
     ++frame;
+    if (!g.isSettled()) ++busy;
     if (frame % 30 == 0) {
       // A blast somewhere: the chips of a random cell become a power-up and fire.
       TM3Tile* t = g.GetTileRC(pick.Int(0, 8), pick.Int(0, 8));
@@ -93,6 +94,8 @@ void BM_EngineFrame(benchmark::State& state) {
   state.counters["frames_per_second"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["live_chips"] = g.LiveChipCount();
+  // Share of frames in which something moved: the board is kept busy, not idle.
+  state.counters["busy_share"] = frame ? static_cast<double>(busy) / static_cast<double>(frame) : 0;
 }
 BENCHMARK(BM_EngineFrame)->MinTime(2.0);
 
