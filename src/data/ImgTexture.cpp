@@ -1,5 +1,6 @@
 #include "data/ImgTexture.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -26,6 +27,12 @@ std::string ListPathFor(const std::string& texPath) {
     return texPath.substr(0, dot) + ".txt";
   }
   return texPath + ".txt";
+}
+
+// A list number; a wild one is held inside +-1e6 rather than overflowing.
+float ListNumber(const std::string& s) {
+  const long v = std::strtol(s.c_str(), nullptr, 10);
+  return static_cast<float>(std::clamp(v, -1000000L, 1000000L));
 }
 
 std::vector<std::unique_ptr<TImgTexture>>& Cache() {
@@ -65,10 +72,10 @@ int TImgTexture::loadTex(const std::string& texPath, int texFlags, int deferred,
   for (size_t i = 1; i + 4 < lines.size(); i += 5) {
     auto e = std::make_shared<TImg>();
     e->name = Upper(lines[i]);
-    e->x = static_cast<float>(std::atoi(lines[i + 1].c_str()));
-    e->y = static_cast<float>(std::atoi(lines[i + 2].c_str()));
-    e->w = static_cast<float>(std::atoi(lines[i + 3].c_str()));
-    e->h = static_cast<float>(std::atoi(lines[i + 4].c_str()));
+    e->x = ListNumber(lines[i + 1]);
+    e->y = ListNumber(lines[i + 2]);
+    e->w = ListNumber(lines[i + 3]);
+    e->h = ListNumber(lines[i + 4]);
     e->tex = this;
     e->flags = texFlags;
     imgs.push_back(std::move(e));

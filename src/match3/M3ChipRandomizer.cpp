@@ -29,7 +29,10 @@ std::vector<int> M3ChipRandomizer::RandomizeArray(int rows, int cols, const std:
   std::vector<int> allowed;
   std::istringstream in(ids);
   std::string piece;
-  while (in >> piece) allowed.push_back(std::atoi(piece.c_str()));
+  while (in >> piece) {
+    const long v = std::strtol(piece.c_str(), nullptr, 10);
+    if (v > 0 && v < 1000000) allowed.push_back(static_cast<int>(v));
+  }
   std::vector<int> grid(static_cast<size_t>(rows) * cols, 0);
   if (allowed.empty()) return grid;
   std::vector<int> fits;

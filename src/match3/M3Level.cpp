@@ -67,7 +67,8 @@ bool TM3Level::_loadData(const TRCMFile& f, const std::string& path, std::string
   std::istringstream ids(f.getString("level::data::availableChips", 0));
   std::string piece;
   while (ids >> piece) {
-    const int id = std::atoi(piece.c_str());
+    const long v = std::strtol(piece.c_str(), nullptr, 10);
+    const int id = (v > -1000000000L && v < 1000000000L) ? static_cast<int>(v) : 0;
     if (TM3ChipData* cd = myM3Game->GetChipDataById(id)) {
       availableChips.push_back(cd);
     } else {

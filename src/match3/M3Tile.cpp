@@ -30,7 +30,15 @@ std::string Trim(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-int ToInt(const std::string& s) { return static_cast<int>(std::strtod(s.c_str(), nullptr)); }
+// Truncated toward zero and held inside +-1e9, so a wild number in a level file cannot
+// overflow the conversion.
+int ToInt(const std::string& s) {
+  const double v = std::strtod(s.c_str(), nullptr);
+  if (!(v == v)) return 0;
+  if (v > 1e9) return 1000000000;
+  if (v < -1e9) return -1000000000;
+  return static_cast<int>(v);
+}
 }  // namespace
 
 int TM3Tile::Free() {
