@@ -223,8 +223,8 @@ def plot(rep, all_rows, path):
             continue
         px = [p[0] for p in pts]
         py = [p[1]["win_rate"] for p in pts]
-        err = [[p[1]["win_rate"] - p[1]["ci95"][0] for p in pts],
-               [p[1]["ci95"][1] - p[1]["win_rate"] for p in pts]]
+        err = [[max(0.0, p[1]["win_rate"] - p[1]["ci95"][0]) for p in pts],
+               [max(0.0, p[1]["ci95"][1] - p[1]["win_rate"]) for p in pts]]
         ax.errorbar(px, py, yerr=err, fmt="o-", color=colours[s], ms=4, lw=1, capsize=2,
                     label=f"stage {s}")
         bad = [(x, lv["win_rate"]) for x, lv in pts if not lv["ships"]]
