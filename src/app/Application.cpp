@@ -25,6 +25,7 @@
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
 #include "platform/UserFolder.h"
+#include "play/AutoPlayer.h"
 #include "play/CaptionsLoader.h"
 #include "play/InGameMenu.h"
 #include "play/LosePopUp.h"
@@ -198,6 +199,7 @@ int RunApplication(const TStartOptions& options) {
   if (ExitRequested) return 0;
   BuildLoadQueue();
   Control::Setup();
+  if (options.autoplay) StartAutoPlayer(1);
   return Control::MainLoop();
 }
 

@@ -87,8 +87,11 @@ void Control::FlipScreen() {
   SetFrameOrigin();
 }
 
+std::function<void()> Control::FrameHook;
+
 int Control::MainLoop() {
   while (!ExitRequested) {
+    if (FrameHook) FrameHook();
     Update();
     if (ExitRequested) break;
     Draw();

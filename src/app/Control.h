@@ -1,6 +1,7 @@
 #pragma once
 // The current screen, the registries of screens and pop-ups, and the main loop.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ class Control {
   static std::vector<TPopUp*> PopUpList;
 
   static void Setup();
+  // Run at the start of every frame, before the system step (the autoplayer).
+  static std::function<void()> FrameHook;
   static void DrawDebugInfo() {}
   static void Draw();
   static void Update();

@@ -1,9 +1,21 @@
 #pragma once
-// The city map screen.
+// The city map screen. Until the city is built it shows the player's gold and the next
+// level, and its Play button starts that level.
 
 #include "app/Screen.h"
+
+class TUIText;
+class TUITextButton;
 
 class TMapScreen : public TScreen {
  public:
   TMapScreen();
+
+  TUIText* Info = nullptr;
+  TUITextButton* PlayButton = nullptr;
+
+  void OnSetup() override;
+  void OnPrepare() override;
+  void OnDraw() override;
+  void Interface() override;
 };

@@ -6,4 +6,5 @@
 class TCaptionsLoader : public TLoader {
  public:
   TCaptionsLoader();
+  void OnSetup() override;
 };

@@ -1,3 +1,817 @@
 #include "play/MainGame.h"
 
-TMainGame::TMainGame() { Init(1, "MainGame", 1); }
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "app/AllScreens.h"
+#include "app/Control.h"
+#include "app/DeltaTime.h"
+#include "app/GlobalSnd.h"
+#include "app/Markers.h"
+#include "app/Paths.h"
+#include "app/TextStyles.h"
+#include "app/Tunables.h"
+#include "match3/M3Chip.h"
+#include "match3/M3Game.h"
+#include "match3/M3Level.h"
+#include "match3/M3Tile.h"
+#include "match3/SwapHint.h"
+#include "platform/Files.h"
+#include "platform/Platform.h"
+#include "platform/Random.h"
+#include "play/Caption.h"
+#include "play/FlyObject.h"
+#include "play/FlyOutAndFlyInChip.h"
+#include "play/FlyingCash.h"
+#include "play/InGameMenu.h"
+#include "play/LosePopUp.h"
+#include "play/M3FlyingTile.h"
+#include "play/PlayPaths.h"
+#include "play/Summary.h"
+#include "profile/Profile.h"
+#include "profile/Profiles.h"
+#include "scene/Mouse.h"
+#include "scene/UIImage.h"
+#include "scene/UILightButton.h"
+#include "scene/UIStar.h"
+#include "scene/UIText.h"
+
+namespace {
+
+int Now() { return GameMilliSecs(); }
+
+// Pictures of the screen that only change the look: their random choices use the looks
+// stream so that a replay of the same moves gives the same game.
+int LooksRand(int lo, int hi) { return plat::Looks().Int(lo, hi); }
+float LooksRnd(float lo, float hi) { return plat::Looks().Float(lo, hi); }
+
+class TMainGameReports : public TM3Listener {
+ public:
+  explicit TMainGameReports(TMainGame* g) : g_(g) {}
+  void AddScore(float x, float y, int points) override { g_->AddScore(x, y, points); }
+  void StartCoinFlight(float x, float y) override { AddFlyingCash(x, y); }
+  void ChipFlyOut(const TM3ChipData* from, const TM3ChipData* to, float x, float y, int delayMs,
+                  int durationMs) override {
+    AddFlyOutAndFlyInChip(from, to, x, y, delayMs, durationMs);
+  }
+  void PlaySound(int id, float volume) override { GlobalSnd::PlaySoundById(id, volume); }
+  void HideHint() override { g_->HideHint(); }
+  float FrameA() const override { return g_->FrameA; }
+
+ private:
+  TMainGame* g_;
+};
+
+}  // namespace
+
+TMainGame::TMainGame() {
+  Init(1, "MainGame", 1);
+  reports_ = std::make_unique<TMainGameReports>(this);
+  // A coin counts for the level that is on when it lands.
+  TFlyingCash::OnArrive = [this] { AddCash(); };
+}
+
+TMainGame::~TMainGame() { TFlyingCash::OnArrive = nullptr; }
+
+int TMainGame::CountStars(int seconds, int maxSeconds, bool monster) {
+  if (monster) return 3;
+  if (seconds <= 0.4 * maxSeconds) return 3;
+  if (seconds <= 0.65 * maxSeconds) return 2;
+  return 1;
+}
+
+std::string TMainGame::TimeString(int seconds) {
+  int m = seconds / 60;
+  int s = std::abs(m * 60 - seconds);
+  return std::to_string(m) + (s < 10 ? ":0" : ":") + std::to_string(s);
+}
+
+int TMainGame::GetStars() const {
+  if (!Level) return 1;
+  return CountStars(Level->Seconds, Level->MaxSeconds, Monster != nullptr);
+}
+
+std::string TMainGame::GetTotalTimeString() const { return TimeString(Level ? Level->Seconds : 0); }
+
+// ---------------------------------------------------------------- set-up
+
+void TMainGame::OnSetup() {
+  SetupM3Game();
+  SetupUI();
+  SetupBGUrls();
+  SetupPowerUps();
+  SetupEffects();
+}
+
+int TMainGame::SetupM3Game() {
+  Game = std::make_unique<TM3Game>();
+  Game->BaseDir = BaseDir;
+  Game->BoardBorder = plat::Gfx().LoadAnimImage(
+      plat::ResolvePath(GamePath("gfx/Match3/BoardBorder.png")), 72, 72, 0, 24);
+  if (Game->BoardBorder) plat::Gfx().MidHandleImage(*Game->BoardBorder);
+  Game->SetupArrays();
+  std::string dir = GamePath("data/Match3Engine/");
+  std::string error;
+  if (!Game->LoadM3Settings(dir + "settings.txt", &error) ||
+      !Game->LoadM3Tiles(dir + "tiles.txt", 0, 1, &error) ||
+      !Game->LoadM3Chips(dir + "chips.txt", 0, 1, &error) ||
+      !Game->LoadM3Obstacles(dir + "obstacles.txt", 0, 1, &error)) {
+    plat::Win().MessageBox("Avalorn", "The board definitions cannot be read:\n" + error);
+  }
+  for (auto& w : Game->warnings) std::printf("%s\n", w.c_str());
+  Game->scr = reports_.get();
+  Game->ChipLight = CreateImg(GamePath("gfx/gui/mainGame/ChipLight.png"));
+  if (Game->ChipLight) MidHandleImg(Game->ChipLight.get());
+  HintArrow = CreateImg(GamePath("gfx/gui/mainGame/HintArrow.png"));
+  if (HintArrow) MidHandleImg(HintArrow.get());
+  return 0;
+}
+
+int TMainGame::SetupUI() {
+  UpperPanel = CreateUIImage(LocalisedPath("/gfx/MainGame/TopPanel.png"), -75, 0, this);
+  UpperPanel->h = 200;
+  LeftPanel = CreateUIImage(GamePath("gfx/gui/mainGame/LeftPanel.png"), -171, 90, this);
+  TimePanel = CreateUIImage(LocalisedPath("/gfx/mainGame/BonusPanel.png"), 1061, 194, this);
+  LifePanel = CreateUIImage(LocalisedPath("/gfx/mainGame/BonusPanel2.png"), 1061, 194, this);
+  LowerPanel = CreateUIImage(GamePath("gfx/gui/mainGame/BottomPanel.png"), -171, 727, this);
+  TimeLine = CreateUIImage(GamePath("gfx/gui/mainGame/timeline.png"), 90, 53, TimePanel);
+  TimeLine->SetSpecialDrawFunction([this] { Func_DrawTimeLine(); });
+  LifeLine = CreateUIImage(GamePath("gfx/gui/mainGame/Lifeline.png"), 90, 53, LifePanel);
+  LifeLine->SetSpecialDrawFunction([this] { Func_DrawLifeLine(); });
+  MenuButton = CreateUILightButton(LocalisedPath("/gfx/mainGame/InGameMenuButton.png"), 24, 8,
+                                   UpperPanel, 0.5f);
+  LevelText = CreateUIText("", 1024, 26, 60, 20, UpperPanel, TxtWhite16S);
+  LevelText->SetAlign(1);
+  ScoreText = CreateUIText("", 900, 26, 60, 20, UpperPanel, TxtWhite16S);
+  ScoreText->SetAlign(1);
+  GoldText = CreateUIText("", 544, 22, 54, 25, UpperPanel, TxtButton32S[0]);
+  GoldText->SetAlign(1);
+  const int starX[3] = {500, 560, 620};
+  for (int i = 0; i < 3; ++i)
+    Star[i] = CreateUIStar(GamePath("gfx/effects/smallstar.png"), starX[i], 8, UpperPanel);
+  return 0;
+}
+
+int TMainGame::SetupBGUrls() {
+  for (int i = 0; i < 15; ++i)
+    BackgroundUrls[i] = GamePath("gfx/Backgrounds/Background-" + std::to_string(i + 1));
+  return 0;
+}
+
+int TMainGame::SetupEffects() { return 0; }
+
+// ---------------------------------------------------------------- levels
+
+std::unique_ptr<TM3Level> TMainGame::LoadLevel(const std::string& path, std::string* error) {
+  if (!Game) {
+    if (error) *error = "the level screen is not set up";
+    return nullptr;
+  }
+  return CreateM3Level(path, Game.get(), 1, error);
+}
+
+int TMainGame::SetData(TM3Level* level) {
+  Level = level;
+  if (Game) {
+    Game->SetLevel(level);
+    Game->MoveLevelCenterToPosition(512, 384);
+  }
+  return 0;
+}
+
+void TMainGame::FreeBackground() {
+  Background.reset();
+  BackgroundIndex = -1;
+}
+
+bool TMainGame::isNeedToLoadBackground() const {
+  return !CurrProfile || BackgroundIndex != CurrProfile->CurrBG;
+}
+
+bool TMainGame::isLevelPlayable() const {
+  return Level && Game && Game->level == Level && Level->rows > 0 && Level->cols > 0 &&
+         !Level->tile.empty();
+}
+
+void TMainGame::OnPrepare() {
+  popUpShown_ = false;
+  leaveUnplayable_ = false;
+  if (!isLevelPlayable()) {
+    // The level file could not be loaded: nothing to play and nothing to win. The
+    // player is sent back as soon as this screen runs.
+    leaveUnplayable_ = true;
+    PrepareClearings();
+    if (CurrProfile)
+      std::printf("The level %d-%d cannot be played.\n", CurrProfile->CurrStageID,
+                  CurrProfile->CurrLevelId);
+    ResetFrameTime();
+    return;
+  }
+  PrepareGame();
+  PrepareBackground();
+  PrepareClearings();
+  PrepareMonster();
+  PrepareStars();
+  PrepareHint();
+  PreparePowerUps();
+  Calculate();
+  Draw();
+  if (!Monster) {
+    std::printf("PLAY MUSIC\n");
+    GlobalSnd::PlayLevelMusic();
+  } else {
+    GlobalSnd::PlayMusicById(MUS_MONSTER);
+  }
+  PrepareBegin();
+  if (Profiles) Profiles->Save();
+  ResetFrameTime();
+}
+
+int TMainGame::PrepareGame() {
+  Mode = MODE_Normal;
+  TimeLineCurrPer = 1.0f;
+  if (CurrProfile && LevelText)
+    LevelText->SetText(std::to_string(CurrProfile->CurrStageID) + " - " +
+                       std::to_string(CurrProfile->CurrLevelId) + " ");
+  NextLightTime = Now() + 10000;
+  return 0;
+}
+
+int TMainGame::PrepareBackground() {
+  if (CurrProfile) CurrProfile->SetCurrScreen(this);
+  int bg = CurrProfile ? std::clamp(CurrProfile->CurrBG, 0, 14) : 2;
+  if (!Background || BackgroundIndex != bg) {
+    Background.reset();
+    BackgroundIndex = bg;
+    // A level background is a folder; its still picture is "back.jpg" when there is one.
+    for (const char* name : {"/back.jpg", "/back.png"}) {
+      std::string path = plat::ResolvePath(BackgroundUrls[bg] + name);
+      if (plat::GetFileKind(path) == plat::FileKind::File) {
+        Background = plat::Gfx().LoadImage(path, plat::ImgNone);
+        break;
+      }
+    }
+  }
+  LastLoadedBG = bg;
+  return 0;
+}
+
+int TMainGame::PrepareClearings() {
+  ClearFlyObjects();
+  ClearCaptions();
+  CurrHint.reset();
+  return 0;
+}
+
+int TMainGame::PrepareMonster() {
+  // Boss fights come with the monsters; until then their levels are played as ordinary
+  // timed ones.
+  Monster = nullptr;
+  if (Game) Game->MoveLevelCenterToPosition(512, 410);
+  return 0;
+}
+
+int TMainGame::PrepareStars() {
+  for (TUIStar* s : Star)
+    if (s) s->Hide();
+  return 0;
+}
+
+int TMainGame::PrepareHint() {
+  HintTime = Now() + 12000;
+  CurrHint.reset();
+  return 0;
+}
+
+int TMainGame::PrepareBegin() {
+  State = BEGIN;
+  if (Game) Game->Calculate();
+  FrameA = dFrameA = 0;
+  for (TUIImage* p : {UpperPanel, LeftPanel, TimePanel, LifePanel, LowerPanel})
+    if (p) p->Disable();
+  switch (LooksRand(1, 5)) {
+    case 1:
+      Begin_One();
+      break;
+    case 2:
+      Begin_Two();
+      break;
+    case 3:
+      Begin_Three();
+      break;
+    case 4:
+      Begin_Four();
+      break;
+    default:
+      Begin_Five();
+      break;
+  }
+  AddBeginCaptions();
+  Calculate();
+  return 0;
+}
+
+void TMainGame::ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomFirst,
+                            const std::function<void(TM3Tile*, int, int)>& f) {
+  if (!Level) return;
+  int rows = Level->rows, cols = Level->cols;
+  if (byColumns) {
+    for (int c = 0; c < cols; ++c)
+      for (int k = 0; k < rows; ++k) {
+        int r = columnBottomFirst ? rows - 1 - k : k;
+        TM3Tile* t = Level->GetTileByPosition(r, c);
+        if (t && t->td[0]) f(t, c, k);
+      }
+    return;
+  }
+  for (int k = 0; k < rows; ++k) {
+    int r = bottomFirst ? rows - 1 - k : k;
+    for (int c = 0; c < cols; ++c) {
+      TM3Tile* t = Level->GetTileByPosition(r, c);
+      if (t && t->td[0]) f(t, k, c);
+    }
+  }
+}
+
+namespace {
+// A flight into place with its control points at a third and two thirds of the way.
+void FlyIn(TM3Tile* t, float sx, float sy, int delay, int time) {
+  float x = t->ActDrawX, y = t->actDrawY;
+  auto* f =
+      AddFlyingTile(t, sx, sy, x, y, sx + (x - sx) * 0.33f, sy + (y - sy) * 0.33f,
+                    sx + (x - sx) * 0.66f, sy + (y - sy) * 0.66f, delay, time, 0, 1, 0, 0, 0, 1);
+  f->isSin = 0;
+}
+
+// The flights of a win or a loss stay parked where they end.
+void FlyAway(TM3Tile* t, float ex, float ey, float mx1, float my1, float mx2, float my2,
+             int delay) {
+  auto* f = AddFlyingTile(t, t->ActDrawX, t->actDrawY, ex, ey, mx1, my1, mx2, my2, delay, 2000, 1,
+                          0, 0, -90, 1, 1);
+  f->DontDestroy = 1;
+}
+}  // namespace
+
+int TMainGame::Begin_One() {
+  int delay = 0;
+  ForEachTile(false, true, false, [&](TM3Tile* t, int, int) {
+    float sx = 1500, sy = static_cast<float>(LooksRand(0, 768));
+    float x = t->ActDrawX, y = t->actDrawY;
+    auto* f =
+        AddFlyingTile(t, sx, sy, x, y, sx + (x - sx) * LooksRnd(0.1f, 0.4f),
+                      sy + (y - sy) * LooksRnd(0.1f, 0.4f), sx + (x - sx) * LooksRnd(0.6f, 0.9f),
+                      sy + (y - sy) * LooksRnd(0.6f, 0.9f), delay, 1000, 0, 1, 0, 0, 0, 1);
+    f->isSin = 0;
+    delay += 15;
+  });
+  return 0;
+}
+
+int TMainGame::Begin_Two() {
+  int delay = 0;
+  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY - 768, delay, 750);
+    delay += 10;
+  });
+  return 0;
+}
+
+int TMainGame::Begin_Three() {
+  ForEachTile(true, false, false, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY - 768, 250 * k + LooksRand(0, 250), 750);
+  });
+  return 0;
+}
+
+int TMainGame::Begin_Four() {
+  ForEachTile(true, false, false, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX + (k % 2 == 0 ? 1366 : -1366), t->actDrawY, 75 * k, 1500);
+  });
+  return 0;
+}
+
+int TMainGame::Begin_Five() {
+  ForEachTile(false, true, true, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY + (k % 2 == 0 ? 768 : -768), 75 * k, 1500);
+  });
+  return 0;
+}
+
+int TMainGame::Win_One() {
+  int delay = 1100;
+  ForEachTile(false, false, false, [&](TM3Tile* t, int, int) {
+    float x = t->ActDrawX, y = t->actDrawY;
+    FlyAway(t, x - 1366, y - 512, x, y - 512, x - 1366, y, delay);
+    delay += 10;
+  });
+  return 0;
+}
+
+int TMainGame::Win_Two() {
+  int delay = 1100;
+  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
+    float x = t->ActDrawX, y = t->actDrawY;
+    float e = LooksRand(0, 1) ? 1366.0f : x - 1366;
+    FlyAway(t, e, y + 512, x, y + 512, e, y, delay);
+    delay += 10;
+  });
+  return 0;
+}
+
+int TMainGame::Win_Three() {
+  int delay = 1100;
+  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
+    float x = t->ActDrawX, y = t->actDrawY;
+    float d = static_cast<float>(LooksRand(-128, 128));
+    FlyAway(t, x + d, y + 768, x, y, x, y + 768, delay);
+    delay += 10;
+  });
+  return 0;
+}
+
+// ---------------------------------------------------------------- per frame
+
+void TMainGame::OnUpdate() {
+  if (leaveUnplayable_) {
+    leaveUnplayable_ = false;
+    if (CurrProfile && CurrProfile->CurrScreen == this) {
+      CurrProfile->SetCurrScreen(Control::GetScreenByName("MapScreen"));
+      if (CurrProfile->CurrStageID == 1 && CurrProfile->CurrLevelId == 1)
+        CurrProfile->SetCurrScreen(nullptr);
+    }
+    LevelNotPlayable(CurrProfile);
+    return;
+  }
+  if (Level) {
+    int banked = CurrProfile ? CurrProfile->Score : 0;
+    if (ScoreText) ScoreText->SetText(std::to_string(banked + Level->Score));
+    if (GoldText)
+      GoldText->SetText(std::to_string(Level->Cash) + "/" + std::to_string(Level->TotalCoins));
+  }
+  UpdateFrame();
+  switch (State) {
+    case NORMAL:
+      UpdateState_NORMAL();
+      break;
+    case BEGIN:
+      UpdateState_BEGIN();
+      break;
+    case WIN_STATE:
+      UpdateState_WIN();
+      break;
+    case LOSE_STATE:
+      UpdateState_LOSE();
+      break;
+    default:
+      break;
+  }
+}
+
+int TMainGame::UpdateFrame() {
+  float step = 0.05f * Delta;
+  if (FrameA < dFrameA)
+    FrameA = std::min(dFrameA, FrameA + step);
+  else if (FrameA > dFrameA)
+    FrameA = std::max(dFrameA, FrameA - step);
+  return 0;
+}
+
+int TMainGame::UpdateState_BEGIN() {
+  if (!FlyObjects().empty()) return 0;
+  dFrameA = 1;
+  UpperPanel->Enable();
+  bool timed = CurrProfile && CurrProfile->Mode == 1;
+  if (!Monster) {
+    if (timed) {
+      TimePanel->Enable();
+      TimePanel->MoveIn(3, 0.02f, 0);
+    }
+    LeftPanel->Enable();
+    LeftPanel->MoveIn(7, 0.02f, 0);
+  } else {
+    if (PowerUpsAvailableDuringFight) {
+      LeftPanel->Enable();
+      LeftPanel->MoveIn(7, 0.02f, 0);
+    }
+    LifePanel->Enable();
+    LifePanel->MoveIn(3, 0.02f, 0);
+  }
+  LowerPanel->Enable();
+  LowerPanel->MoveIn(5, 0.02f, 0);
+  UpperPanel->MoveIn(1, 0.02f, 0);
+  State = NORMAL;
+  // The level clock starts with play, not with the fly-in.
+  NextSecond = Now() + 1000;
+  return 0;
+}
+
+void TMainGame::FeedEngine() {
+  Game->Delta = Delta;
+  Game->GameMs = Now();
+  Game->MarkerCheats = MarkerCheats;
+  Game->pointer.x = Mouse.x;
+  Game->pointer.y = Mouse.y;
+  Game->pointer.leftHit = Mouse.leftPressed > 0;
+  Game->pointer.leftDown = Mouse.leftHolded != 0;
+  Game->pointer.rightHit = Mouse.rightPressed > 0;
+}
+
+int TMainGame::UpdateState_NORMAL() {
+  if (!Game || !Level) return 0;
+  FeedEngine();
+  Game->update();
+  if (Now() > NextLightTime) {
+    ShowLights();
+    NextLightTime = Now() + 15000 + 2000 * plat::Rules().Int(1, 5);
+  }
+  if (Game->ChipsAreMoving == 0 && Mode != MODE_Shuffle && Game->pairsList.empty() &&
+      Game->dropsList.empty() && !Game->isAnyMoveAvailable_SWAP()) {
+    NoMoreMoves();
+  }
+  UpdateMode();
+  if (State != NORMAL) return 0;
+  UpdateTime();
+  UpdateHint();
+  return 0;
+}
+
+bool TMainGame::isReadyForMove() const {
+  return State == NORMAL && Mode == MODE_Normal && Game && Game->level && Game->isSettled() &&
+         Game->ChipsAreMoving == 0 && Game->pairsList.empty();
+}
+
+int TMainGame::UpdateMode() {
+  if (Mode == MODE_Normal) {
+    Game->CONTROL_INTERFACE();
+    if (Game->ChipsAreMoving == 0 && Game->UnclearedTiles == 0 && !Monster && isLevelPlayable())
+      WIN();
+    return 0;
+  }
+  if (Mode == MODE_Shuffle) Update_MODE_Shuffle();
+  return 0;
+}
+
+int TMainGame::Update_MODE_Shuffle() {
+  if (FlyObjects().empty() && Game->FlyingChips() == 0) Mode = MODE_Normal;
+  return 0;
+}
+
+int TMainGame::UpdateTime() {
+  int now = Now();
+  bool timed = CurrProfile && CurrProfile->Mode == 1;
+  if (now > NextSecond) {
+    if (timed && !Monster && Level->Seconds >= Level->MaxSeconds) {
+      LOSE();
+    }
+    NextSecond = now + 1000;
+    Level->AddSecond();
+  }
+  if (!Monster) {
+    float r = static_cast<float>(std::max(0, NextSecond - now));
+    float target = 1.0f;
+    if (Level->MaxSeconds > 0)
+      target = std::max(0.0f, 1.0f - (r + 1000.0f * Level->Seconds) /
+                                         (1000.0f * static_cast<float>(Level->MaxSeconds)));
+    float step = 0.001f * Delta;
+    if (TimeLineCurrPer < target)
+      TimeLineCurrPer = std::min(target, TimeLineCurrPer + step);
+    else
+      TimeLineCurrPer = std::max(target, TimeLineCurrPer - step);
+  }
+  if (timed && TimeLine && TimeLine->obj) {
+    float h = std::floor(304.0f * TimeLineCurrPer);
+    TimeLine->SetRect(24, h, 0, 304 - h, 24, h);
+    plat::Gfx().SetImageHandle(*TimeLine->obj, 0, -(304 - h));
+    UpdateTimeLineParticles(static_cast<int>(h));
+  }
+  return 0;
+}
+
+int TMainGame::UpdateHint() {
+  if (Now() > HintTime) ShowHint();
+  return 0;
+}
+
+int TMainGame::ShowHint() {
+  HintTime = Now() + 18000;
+  if (!Game) return 0;
+  CurrHint = Game->GetSwapHint();
+  std::printf("isAnyMoveAvailable_SWAP() = %d\n", Game->isAnyMoveAvailable_SWAP());
+  if (!CurrHint) std::printf("NO HINT!\n");
+  return 0;
+}
+
+int TMainGame::HideHint() {
+  if (CurrHint) CurrHint->Hide();
+  return 0;
+}
+
+int TMainGame::ShowReds(int ms) { return Game ? Game->LightUpTiles(ms) : 0; }
+int TMainGame::ShowLights() { return Game ? Game->LightUpBoard() : 0; }
+
+int TMainGame::UpdateState_WIN() {
+  if (popUpShown_ || !OnlyParkedFlyObjects()) return 0;
+  popUpShown_ = true;
+  if (LevelSummary) LevelSummary->Show();
+  return 0;
+}
+
+int TMainGame::UpdateState_LOSE() {
+  if (popUpShown_ || !OnlyParkedFlyObjects()) return 0;
+  popUpShown_ = true;
+  if (Lose) {
+    Lose->SetNormal(Monster ? 0 : 1);
+    Lose->Show();
+  }
+  return 0;
+}
+
+int TMainGame::AddScore(float, float, int points) {
+  if (Level) Level->Score += points;
+  return 0;
+}
+
+int TMainGame::AddCash() {
+  if (Level) Level->Cash += 1;
+  return 0;
+}
+
+int TMainGame::HitPlayer(int points) {
+  if (CurrProfile) CurrProfile->HitPoints = std::max(0, CurrProfile->HitPoints - points);
+  return 0;
+}
+
+int TMainGame::SetState(int state) {
+  State = state;
+  return 0;
+}
+
+int TMainGame::SetMode(int mode) {
+  Mode = mode;
+  return 0;
+}
+
+int TMainGame::ReverseMode() {
+  Mode = MODE_Normal;
+  return 0;
+}
+
+// ---------------------------------------------------------------- endings
+
+int TMainGame::WIN() {
+  GlobalSnd::PlaySoundById(SND_LEVEL_WON);
+  dFrameA = 0;
+  if (Game) Game->ClearPairs();
+  State = WIN_STATE;
+  popUpShown_ = false;
+  AddWinCaption();
+  GlobalSnd::PlayMusicById(MUS_WIN);
+  switch (LooksRand(1, 3)) {
+    case 1:
+      Win_One();
+      break;
+    case 2:
+      Win_Two();
+      break;
+    default:
+      Win_Three();
+      break;
+  }
+  UpperPanel->MoveOut(1, 0.02f, 0);
+  LeftPanel->MoveOut(7, 0.02f, 0);
+  if (Monster) LifePanel->MoveOut(3, 0.02f, 0);
+  if (CurrProfile && CurrProfile->Mode == 1) TimePanel->MoveOut(3, 0.02f, 0);
+  LowerPanel->MoveOut(5, 0.02f, 0);
+  return 0;
+}
+
+int TMainGame::CheatWin() {
+  if (Level) Level->Cash = Level->TotalCoins;
+  return WIN();
+}
+
+namespace {
+void FallAway(TMainGame* g) {
+  int delay = 100;
+  // Bottom row first: the board crumbles from below.
+  if (!g->Level) return;
+  for (int r = g->Level->rows - 1; r >= 0; --r)
+    for (int c = 0; c < g->Level->cols; ++c) {
+      TM3Tile* t = g->Level->GetTileByPosition(r, c);
+      if (!t || !t->td[0]) continue;
+      float x = t->ActDrawX, y = t->actDrawY;
+      float d = static_cast<float>(plat::Looks().Int(-128, 128));
+      FlyAway(t, x + d, y + 768, x + d, y, x + d, y + 768, delay);
+      delay += 1;
+    }
+}
+}  // namespace
+
+int TMainGame::LOSE() {
+  GlobalSnd::PlaySoundById(SND_LOST_ON_TIME);
+  AddLoseCaption();
+  State = LOSE_STATE;
+  popUpShown_ = false;
+  GlobalSnd::PlayMusicById(MUS_LOSE);
+  dFrameA = 0;
+  FallAway(this);
+  return 0;
+}
+
+int TMainGame::LOSE_MONSTER() {
+  AddLoseMonsterCaption();
+  State = LOSE_STATE;
+  popUpShown_ = false;
+  GlobalSnd::PlayMusicById(MUS_LOSE);
+  dFrameA = 0;
+  FallAway(this);
+  return 0;
+}
+
+int TMainGame::NoMoreMoves() {
+  AddNoMovesCaption();
+  return Shuffle();
+}
+
+int TMainGame::Shuffle() {
+  if (Game) Game->Reshuffle(1);
+  Mode = MODE_Shuffle;
+  GlobalSnd::PlaySoundById(SND_CRYSTAL);
+  return 0;
+}
+
+int TMainGame::GoMenu() {
+  if (InGameMenu) InGameMenu->GoShow();
+  return 0;
+}
+
+// ---------------------------------------------------------------- drawing
+
+int TMainGame::DrawM3Game() {
+  auto& g = plat::Gfx();
+  g.SetRotation(0);
+  g.SetScale(1, 1);
+  g.SetAlpha(1);
+  g.SetColor(255, 255, 255);
+  if (Background) {
+    g.SetBlend(plat::Blend::Solid);
+    g.DrawImageRect(*Background, -171, 0, 1366, 768);
+  } else {
+    // Without a picture: the deep Aegean, darker towards the bottom.
+    g.SetBlend(plat::Blend::Solid);
+    for (int band = 0; band < 8; ++band) {
+      g.SetColor(22 - band * 2, 74 - band * 5, 120 - band * 7);
+      g.DrawRect(-171, band * 96.0f, 1366, 96);
+    }
+    g.SetColor(255, 255, 255);
+  }
+  g.SetBlend(plat::Blend::Alpha);
+  if (isLevelPlayable()) Game->draw();
+  if (CurrHint && Game) {
+    if (CurrHint->Draw(Game.get(), HintArrow, Mouse.leftPressed > 0)) CurrHint.reset();
+  }
+  return 0;
+}
+
+void TMainGame::OnDraw() {
+  DrawM3Game();
+  if (Game) Game->DrawFantoms();
+  DrawFlyObjectsFirst();
+}
+
+void TMainGame::OnDrawEnd() {
+  DrawFlyObjects();
+  UpdateAndDrawCaptions();
+  DrawCursor();
+}
+
+int TMainGame::DrawCursor() { return 0; }
+
+int TMainGame::Func_DrawTimeLine() { return 0; }
+int TMainGame::Func_DrawLifeLine() { return 0; }
+
+// ---------------------------------------------------------------- input
+
+void TMainGame::Interface() {
+  if (MenuButton && MenuButton->isPressed) {
+    GoMenu();
+    return;
+  }
+  if (!MarkerCheats || State != NORMAL) return;
+  auto& in = plat::In();
+  if (in.KeyHit('S')) NoMoreMoves();
+  if (in.KeyHit('W')) CheatWin();
+  if (State == NORMAL && in.KeyHit('L')) LOSE();
+  if (in.KeyHit('H')) ShowHint();
+  if (in.KeyHit('R')) ShowReds(2000);
+  if (in.KeyHit('J')) ShowLights();
+  if (in.KeyHit('U') && CurrProfile) CurrProfile->FLOW_CHEAT_NextLevel();
+}
+
+void TMainGame::OnLeave() {
+  DestroyAllFlyObjects();
+  ClearCaptions();
+  CurrHint.reset();
+  if (Level) Level->Free();
+}

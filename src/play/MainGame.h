@@ -1,9 +1,172 @@
 #pragma once
-// The level play screen.
+// The level play screen: owns the board engine and the level being played, frames the
+// board with four sliding panels, shows the level number, score, coins and the time
+// line, and runs a level from its fly-in to a win or a loss. A win hands over to the
+// summary, a loss to the lose pop-up.
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
 
 #include "app/Screen.h"
+#include "data/Img.h"
+#include "match3/M3Listener.h"
 
-class TMainGame : public TScreen {
+class TM3Game;
+class TM3Level;
+class TSwapHint;
+class TUIImage;
+class TUILightButton;
+class TUIStar;
+class TUIText;
+
+// The level screen's settings (PowerUpsAvailableDuringFight, FightChipId,
+// PlayerHitPointsSpeed) are tunables, kept with the others in app/Tunables.h.
+class MainGameSettings : public TScreen {};
+
+class TMainGame : public MainGameSettings {
  public:
   TMainGame();
+  ~TMainGame() override;
+
+  enum { NORMAL = 0, BEGIN = 1, WIN_STATE = 2, LOSE_STATE = 3 };
+  enum {
+    MODE_Normal = 0,
+    MODE_Hammer = 1,
+    MODE_Potion = 2,
+    MODE_Shuffle = 5,
+    MODE_DeletePicked = 6,
+    MODE_Hammer_Slam = 7
+  };
+
+  std::unique_ptr<TM3Game> Game;
+  TM3Level* Level = nullptr;
+  // The background of the current level: a picture from its folder, or the plain sea.
+  plat::ImageRef Background;
+  int BackgroundIndex = -1;
+  std::array<std::string, 15> BackgroundUrls;
+  TUIImage* UpperPanel = nullptr;
+  TUIImage* LeftPanel = nullptr;
+  TUIImage* TimePanel = nullptr;
+  TUIImage* LifePanel = nullptr;
+  TUIImage* LowerPanel = nullptr;
+  TUIImage* TimeLine = nullptr;
+  TUIImage* LifeLine = nullptr;
+  std::array<TUIStar*, 3> Star{};
+  TUILightButton* MenuButton = nullptr;
+  TUIText* LevelText = nullptr;
+  TUIText* ScoreText = nullptr;
+  TUIText* GoldText = nullptr;
+  int State = 0;
+  int Mode = 0;
+  void* Monster = nullptr;  // monster levels are played as ordinary timed levels for now
+  float FrameA = 1.0f, dFrameA = 0;
+  float HammerPer = 0;
+  int LastLoadedBG = -1;
+  float CurrHitPoints = 0;
+  int HintTime = 0;
+  std::unique_ptr<TSwapHint> CurrHint;
+  TImgRef HintArrow;
+  int NextLightTime = 0;
+  float TimeLineCurrPer = 1.0f;
+  int TimeLinePart = 0;
+  int NextSecond = 0;
+  int CurAdX = 70, curAdY = 0;
+
+  // Screen events.
+  void OnDrawEnd() override;
+  void OnDraw() override;
+  void OnUpdate() override;
+  void OnSetup() override;
+  void OnPrepare() override;
+  void OnLeave() override;
+  void Interface() override;
+
+  virtual int SetupM3Game();
+  virtual int SetupUI();
+  virtual int SetupBGUrls();
+  virtual int SetupPowerUps() { return 0; }
+  virtual int SetupEffects();
+  virtual int Func_DrawTimeLine();
+  virtual int Func_DrawLifeLine();
+  virtual int AddCash();
+  virtual int GetStars() const;
+  virtual std::string GetTotalTimeString() const;
+  virtual int ShowReds(int ms);
+  virtual int ShowLights();
+  virtual int ShowHint();
+  virtual int HideHint();
+  virtual int ReverseMode();
+  // The profile hands the loaded level over here.
+  virtual int SetData(TM3Level* level);
+  virtual int SetState(int state);
+  virtual int SetMode(int mode);
+  virtual bool isStateGameNormal() const { return State == NORMAL; }
+  virtual bool isNeedToLoadBackground() const;
+  virtual int DrawM3Game();
+  virtual int DrawCursor();
+  virtual int UpdateMode();
+  virtual int UpdateTime();
+  virtual int UpdateTimeLineParticles(int h) { return 0; }
+  virtual int Update_MODE_Shuffle();
+  virtual int UpdateHint();
+  virtual int UpdateState_NORMAL();
+  virtual int UpdateState_BEGIN();
+  virtual int UpdateState_WIN();
+  virtual int UpdateState_LOSE();
+  virtual int UpdateFrame();
+  virtual int Begin_One();
+  virtual int Begin_Two();
+  virtual int Begin_Three();
+  virtual int Begin_Four();
+  virtual int Begin_Five();
+  virtual int PrepareBackground();
+  virtual int PrepareClearings();
+  virtual int PrepareBegin();
+  virtual int PrepareGame();
+  virtual int PrepareMonster();
+  virtual int PrepareStars();
+  virtual int PrepareHint();
+  virtual int PreparePowerUps() { return 0; }
+  virtual int GoMenu();
+  virtual int Win_One();
+  virtual int Win_Two();
+  virtual int Win_Three();
+  virtual int CheatWin();
+  virtual int WIN();
+  virtual int LOSE();
+  virtual int LOSE_MONSTER();
+  virtual int Shuffle();
+  virtual int NoMoreMoves();
+  virtual int HitPlayer(int points);
+
+  // The level file at path, loaded for this screen's engine. Null with *error naming
+  // the file when it cannot be played.
+  std::unique_ptr<TM3Level> LoadLevel(const std::string& path, std::string* error);
+  // Forgets the level background so that the next level loads its own (a new game).
+  void FreeBackground();
+
+  // The rules behind the summary's stars and clock, shared with the tests.
+  static int CountStars(int seconds, int maxSeconds, bool monster);
+  static std::string TimeString(int seconds);
+
+  // Ten points for a chip destroyed the ordinary way (x, y are not used).
+  virtual int AddScore(float x, float y, int points);
+
+  // A level is loaded into the engine and has cells.
+  bool isLevelPlayable() const;
+  // Whether the engine takes the pointer this frame (the autoplayer waits for it).
+  bool isReadyForMove() const;
+  int levelMusicCounter = 0;
+
+ private:
+  // What the engine reports reaches the screen through this.
+  std::unique_ptr<TM3Listener> reports_;
+  bool popUpShown_ = false;
+  bool leaveUnplayable_ = false;
+  // Runs the engine's pass with this frame's clock, delta and pointer.
+  void FeedEngine();
+  void ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomFirst,
+                   const std::function<void(class TM3Tile*, int, int)>& f);
 };

@@ -1,9 +1,25 @@
 #pragma once
-// The pop-up that picks the relaxed or the timed mode.
+// Chooses the game mode of a new game: relaxed (no time limit) or timed.
 
 #include "app/AvalornPopUp.h"
+
+class TUIImage;
+class TUILightButton;
+class TUITextButton;
 
 class TPickMode : public TAvalornPopUp {
  public:
   TPickMode();
+
+  TUIImage* Panel = nullptr;
+  TUITextButton* ButtonRelaxed = nullptr;
+  TUITextButton* ButtonTImed = nullptr;
+  TUILightButton* ButtonOk = nullptr;  // cancel
+
+  // Starts the new game: the opening story, then the first level.
+  virtual int Go();
+
+  void OnSetup() override;
+  void OnShow() override {}
+  void Interface() override;
 };

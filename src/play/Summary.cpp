@@ -1,3 +1,250 @@
 #include "play/Summary.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "app/AllScreens.h"
+#include "app/Crosser.h"
+#include "app/DeltaTime.h"
+#include "app/Markers.h"
+#include "app/TextStyles.h"
+#include "match3/M3Level.h"
+#include "platform/Platform.h"
+#include "play/FlyObject.h"
+#include "play/MainGame.h"
+#include "play/PlayPaths.h"
+#include "profile/Profile.h"
+#include "scene/UIImage.h"
+#include "scene/UILightButton.h"
+#include "scene/UIText.h"
+
+void TGoldCounter::SetValue(const std::string& text) {
+  if (Value) Value->SetText(text);
+}
+
+std::unique_ptr<TGoldCounter> CreateGoldCounter(const TTextClassRef& style, int x, int y,
+                                                TAppObj* parent) {
+  auto c = std::make_unique<TGoldCounter>();
+  c->Value = CreateUIText("zffs", x + 204, y, 64, 52, parent, style);
+  return c;
+}
+
+int TSummaryStar::Update() {
+  per = std::min(1.0f, per + 0.01f * Delta);
+  float k = SinD(90 * per);
+  Rot = 720 * k + k * dRot;
+  ScaleX = ScaleY = Alpha = k;
+  return 0;
+}
+
+std::vector<TSummaryStar>& SummaryStars() {
+  static std::vector<TSummaryStar> stars;
+  return stars;
+}
+
+void AddSummaryStar(float x, float y, float tilt, int delay) {
+  TSummaryStar s;
+  s.x = x;
+  s.y = y;
+  s.dRot = tilt;
+  s.StartTime = GameMilliSecs() + delay;
+  SummaryStars().push_back(s);
+}
+
+namespace {
+TImgRef& StarImage() {
+  static TImgRef img;
+  if (!img) {
+    img = CreateImg(GamePath("gfx/effects/Star.png"));
+    if (img) MidHandleImg(img.get());
+  }
+  return img;
+}
+}  // namespace
+
+int TSummaryStar::Draw(float dy) {
+  if (GameMilliSecs() < StartTime) return 0;
+  Update();
+  TImgRef& img = StarImage();
+  if (!img) return 0;
+  auto& g = plat::Gfx();
+  g.SetColor(255, 255, 255);
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetAlpha(Alpha);
+  g.SetRotation(Rot);
+  g.SetScale(ScaleX, ScaleY);
+  img->draw(x, y + dy);
+  g.SetRotation(0);
+  g.SetScale(1, 1);
+  g.SetAlpha(1);
+  return 0;
+}
+
+void DrawSummaryStars(float dy) {
+  for (auto& s : SummaryStars()) s.Draw(dy);
+}
+
 TSummary::TSummary() { Init(106, "LevelSummary", 1); }
+
+void TSummary::OnSetup() {
+  CenterPoint = CreateAppObj("Center", 512, 384, this);
+  Panel =
+      CreateUIImage(LocalisedPath("/gfx/Summary/StageResultWindow.png"), -203, -222, CenterPoint);
+  // The same picture as the name entry's OK button, loaded here so that the summary does
+  // not depend on the order in which the pop-ups are set up.
+  ButtonOk =
+      CreateUILightButton(LocalisedPath("/gfx/options/WindowOkButton.png"), 150, 398, Panel, 0.5f);
+  CoinImg = CreateImg(GamePath("gfx/gui/summary/coin.png"));
+  SetupTimed();
+}
+
+int TSummary::SetupTimed() {
+  TimedMode = CreateAppObj("TimedMode", 0, 0, Panel);
+  TimedTime = CreateGoldCounter(TxtWhite24S25, 70, 196, TimedMode);
+  TimedScore = CreateGoldCounter(TxtWhite24S25, 70, 236, TimedMode);
+  TimedGold = CreateGoldCounter(TxtWhite24S25, 70, 278, TimedMode);
+  TimedTotal = CreateGoldCounter(TxtYellow30S25, 70, 320, TimedMode);
+  return 0;
+}
+
+void TSummary::OnShow() {
+  continued = false;
+  PrepareState();
+  PrepareStars();
+  PrepareEffect();
+  PrepareStats();
+}
+
+int TSummary::PrepareState() {
+  state = 0;
+  Per = 0;
+  if (CenterPoint) {
+    CenterPoint->SetRot(0);
+    CenterPoint->SetS(1, 1);
+    CenterPoint->SetXY(512, -384);
+  }
+  CharPer = dCharPer = 0;
+  return 0;
+}
+
+int TSummary::PrepareStars() {
+  SummaryStars().clear();
+  int stars = MainGame ? MainGame->GetStars() : 1;
+  if (stars >= 1) AddSummaryStar(448, 302, -15, 500);
+  if (stars >= 2) AddSummaryStar(515, 293, 0, 1000);
+  if (stars >= 3) AddSummaryStar(581, 302, 15, 1500);
+  return 0;
+}
+
+int TSummary::PrepareStats() {
+  DataTime = GameMilliSecs() + 500;
+  ShowAlpha = dShowAlpha = 0;
+  if (TimedMode) TimedMode->Enable();
+  TM3Level* level = MainGame ? MainGame->Level : nullptr;
+  int score = level ? level->Score : 0;
+  int cash = level ? level->Cash : 0;
+  int bankedCash = CurrProfile ? CurrProfile->Cash : 0;
+  if (TimedScore) TimedScore->SetValue(std::to_string(score));
+  if (TimedTime) TimedTime->SetValue(MainGame ? MainGame->GetTotalTimeString() : "0:00");
+  if (TimedGold) TimedGold->SetValue(std::to_string(cash));
+  if (TimedTotal) TimedTotal->SetValue(std::to_string(cash + bankedCash));
+  if (CurrProfile) {
+    banked = {score, cash, CurrProfile->CurrStageID, CurrProfile->CurrLevelId};
+    // Paid and moved on in one step: quitting before the summary closes can neither
+    // pay the level twice nor lose it.
+    CurrProfile->BankWonLevel(score, cash);
+  }
+  return 0;
+}
+
+int TSummary::UpdateChar() {
+  float step = 0.025f * Delta;
+  if (CharPer < dCharPer)
+    CharPer = std::min(dCharPer, CharPer + step);
+  else
+    CharPer = std::max(dCharPer, CharPer - step);
+  PulsarValue += PulsarDir * 0.005f * Delta;
+  if (PulsarValue >= 1) PulsarValue = 1, PulsarDir = -1;
+  if (PulsarValue <= 0) PulsarValue = 0, PulsarDir = 1;
+  return 0;
+}
+
+int TSummary::UpdateData() {
+  float step = 0.025f * Delta;
+  if (ShowAlpha < dShowAlpha)
+    ShowAlpha = std::min(dShowAlpha, ShowAlpha + step);
+  else
+    ShowAlpha = std::max(dShowAlpha, ShowAlpha - step);
+  if (GameMilliSecs() > DataTime) dShowAlpha = 1;
+  if (TimedMode) TimedMode->SetA(ShowAlpha);
+  return 0;
+}
+
+void TSummary::OnUpdate() {
+  UpdateChar();
+  UpdateData();
+  if (state == 0)
+    Update_Begin();
+  else if (state == 2)
+    Update_End();
+}
+
+int TSummary::Update_Begin() {
+  if (Per >= 1) {
+    state = 1;
+    dCharPer = 1;
+  }
+  Per = std::min(1.0f, Per + 0.05f * Delta);
+  if (CenterPoint) CenterPoint->SetXY(512, -384 + 768 * SinD(90 * Per));
+  return 0;
+}
+
+int TSummary::Update_End() {
+  if (Per >= 1) {
+    if (!continued && CurrProfile) {
+      continued = true;
+      CurrProfile->FLOW_ContinueFromSummary();
+    }
+    return 0;
+  }
+  Per = std::min(1.0f, Per + 0.05f * Delta);
+  if (CenterPoint) CenterPoint->SetXY(512, 384 - 768 * SinD(90 * Per));
+  return 0;
+}
+
+int TSummary::GoHide() {
+  state = 2;
+  Per = 0;
+  return 0;
+}
+
+void TSummary::OnDrawEnd() {
+  DrawSummaryStars(state == 2 ? -768 * Per : 0);
+  DrawChar();
+}
+
+void TSummary::Interface() {
+  if (ButtonOk && ButtonOk->isPressed && state == 1) {
+    GoHide();
+    return;
+  }
+  if (!MarkerCheats || !CurrProfile || state != 1) return;
+  auto& in = plat::In();
+  if (in.KeyHit('N')) {
+    static const int kBeforeMonster[5] = {13, 19, 20, 21, 22};
+    int stage = std::clamp(banked.stage, 1, 5);
+    std::printf("Profile.CurrStageId = %d\n", stage);
+    CurrProfile->CurrStageID = stage;
+    CurrProfile->CurrLevelId = kBeforeMonster[stage - 1];
+    CurrProfile->WonLevelBanked = false;  // closing moves on to the monster level
+    GoHide();
+  } else if (in.KeyHit('R')) {
+    CurrProfile->Score -= banked.score;
+    CurrProfile->Cash -= banked.cash;
+    CurrProfile->CurrStageID = banked.stage;
+    CurrProfile->CurrLevelId = banked.level;
+    CurrProfile->WonLevelBanked = false;
+    continued = true;
+    ChangeScreen(MainGame, RestartFunction);
+  }
+}

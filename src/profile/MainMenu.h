@@ -17,10 +17,12 @@ class TMainMenu : public TScreen {
   TUITextButton* ButtonQuit = nullptr;
 
   virtual void SetupMenu();
-  virtual void Play() {}
+  // Continues the current profile's game, or starts a new one through the pick mode.
+  virtual void Play();
 
   void OnSetup() override;
   void OnPrepare() override;
   void OnDraw() override;
+  void OnUpdate() override;
   void Interface() override;
 };

@@ -1,0 +1,7 @@
+#include "play/PlayPaths.h"
+
+#include "app/Paths.h"
+
+std::string GamePath(const std::string& path) { return BaseDir + path; }
+
+std::string LocalisedPath(const std::string& path) { return BaseDir + "local/" + LangDir + path; }
