@@ -173,6 +173,7 @@ std::unique_ptr<TM3Level> TMainGame::LoadLevel(const std::string& path, std::str
 
 int TMainGame::SetData(TM3Level* level) {
   Level = level;
+  levelFreed_ = false;
   if (Game) {
     Game->SetLevel(level);
     Game->MoveLevelCenterToPosition(512, 384);
@@ -190,8 +191,8 @@ bool TMainGame::isNeedToLoadBackground() const {
 }
 
 bool TMainGame::isLevelPlayable() const {
-  return Level && Game && Game->level == Level && Level->rows > 0 && Level->cols > 0 &&
-         !Level->tile.empty();
+  return Level && !levelFreed_ && Game && Game->level == Level && Level->rows > 0 &&
+         Level->cols > 0 && !Level->tile.empty();
 }
 
 void TMainGame::OnPrepare() {
@@ -814,4 +815,6 @@ void TMainGame::OnLeave() {
   ClearCaptions();
   CurrHint.reset();
   if (Level) Level->Free();
+  // Played out: only a new SetData brings a level back.
+  levelFreed_ = true;
 }

@@ -165,6 +165,7 @@ class TMainGame : public MainGameSettings {
   std::unique_ptr<TM3Listener> reports_;
   bool popUpShown_ = false;
   bool leaveUnplayable_ = false;
+  bool levelFreed_ = false;
   // Runs the engine's pass with this frame's clock, delta and pointer.
   void FeedEngine();
   void ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomFirst,

@@ -1,0 +1,75 @@
+// A level that cannot be loaded is never played and never won.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/AllScreens.h"
+#include "app/Control.h"
+#include "match3/M3Game.h"
+#include "match3/M3Level.h"
+#include "play/Caption.h"
+#include "play/FlyObject.h"
+#include "play/MainGame.h"
+#include "profile/Profile.h"
+
+namespace {
+
+class LevelLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game = std::make_unique<TMainGame>();
+    game->SetupM3Game();
+    MainGame = game.get();
+    profile = std::make_unique<TProfile>();
+    CurrProfile = profile.get();
+  }
+  void TearDown() override {
+    CurrProfile = nullptr;
+    profile.reset();
+    MainGame = nullptr;
+    ClearFlyObjects();
+    ClearCaptions();
+    Control::Reset();
+  }
+  std::unique_ptr<TMainGame> game;
+  std::unique_ptr<TProfile> profile;
+};
+
+TEST_F(LevelLoad, CampaignLevelLoadsIntoTheScreen) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  EXPECT_EQ(game->Level, profile->CurrLevel);
+  EXPECT_TRUE(game->isLevelPlayable());
+}
+
+TEST_F(LevelLoad, MissingLevelIsRefusedAndLeavesTheScreenAlone) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  TM3Level* before = game->Level;
+  profile->CurrLevelId = 99;  // no such file
+  EXPECT_FALSE(profile->LoadCurrLevel());
+  EXPECT_EQ(game->Level, before);
+}
+
+TEST_F(LevelLoad, AnEmptiedLevelIsNotPlayedAndNotWon) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  // Leaving the screen frees the level; a restart whose reload then fails finds it empty.
+  game->OnLeave();
+  profile->CurrLevelId = 99;
+  EXPECT_FALSE(profile->LoadCurrLevel());
+  game->OnPrepare();
+  EXPECT_FALSE(game->isLevelPlayable());
+  EXPECT_NE(game->State, TMainGame::BEGIN);
+  game->State = TMainGame::NORMAL;
+  game->Mode = TMainGame::MODE_Normal;
+  game->UpdateMode();  // the board-clear test must not see an empty board as cleared
+  EXPECT_NE(game->State, TMainGame::WIN_STATE);
+  EXPECT_EQ(profile->Cash, 0);
+}
+
+}  // namespace
