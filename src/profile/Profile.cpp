@@ -108,6 +108,8 @@ TProfile::TProfile() {
 
 TProfile::~TProfile() {
   if (CurrProfile == this) CurrProfile = nullptr;
+  // The level screen must not keep playing a level that is gone.
+  if (MainGame && CurrLevel && MainGame->Level == CurrLevel) MainGame->SetData(nullptr);
   delete CurrLevel;
 }
 
