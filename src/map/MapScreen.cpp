@@ -12,8 +12,10 @@
 TMapScreen::TMapScreen() { Init(4, "MapScreen", 1); }
 
 void TMapScreen::OnSetup() {
-  Info = CreateUIText("", 112, 260, 800, 120, this, TxtWhite32S);
+  Info = CreateUIText("", 112, 280, 800, 40, this, TxtWhite32S);
   Info->SetAlign(1);
+  Purse = CreateUIText("", 112, 340, 800, 40, this, TxtWhite32S);
+  Purse->SetAlign(1);
   PlayButton = CreateUITextButton("Play", 362, 460, 300, 60, this, TxtButton32S);
 }
 
@@ -25,8 +27,9 @@ void TMapScreen::OnPrepare() {
                            ? std::string("The campaign is complete")
                            : "Next: stage " + std::to_string(CurrProfile->CurrStageID) +
                                  ", level " + std::to_string(CurrProfile->CurrLevelId);
-    Info->SetText(next + "\nGold: " + std::to_string(CurrProfile->Cash) +
-                  "   Score: " + std::to_string(CurrProfile->Score));
+    Info->SetText(next);
+    Purse->SetText("Gold: " + std::to_string(CurrProfile->Cash) +
+                   "   Score: " + std::to_string(CurrProfile->Score));
   }
 }
 

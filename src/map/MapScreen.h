@@ -12,6 +12,7 @@ class TMapScreen : public TScreen {
   TMapScreen();
 
   TUIText* Info = nullptr;
+  TUIText* Purse = nullptr;
   TUITextButton* PlayButton = nullptr;
 
   void OnSetup() override;

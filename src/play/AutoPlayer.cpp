@@ -138,6 +138,9 @@ void TAutoPlayer::Decide() {
     return;
   }
   if (screen == static_cast<TScreen*>(MapScreen)) {
+    // A look at the city before the next level.
+    if (++mapWait_ < kReadFrames) return;
+    mapWait_ = 0;
     if (CentreOf(MapScreen->PlayButton, &x, &y)) Click(x, y);
     return;
   }
@@ -162,7 +165,13 @@ void TAutoPlayer::Shot(const std::string& kind) {
 }
 
 void TAutoPlayer::TakeShots() {
-  if (ShotDir.empty() || !MainGame || Control::CurrScreen != MainGame) return;
+  if (ShotDir.empty() || !MainGame) return;
+  if (MapScreen && Control::CurrScreen == static_cast<TScreen*>(MapScreen)) {
+    if (++mapFrames_ == 30) Shot("map");
+    return;
+  }
+  mapFrames_ = 0;
+  if (Control::CurrScreen != MainGame) return;
   ++stateFrames_;
   TPopUp* top = TopPopUp();
   if (top && top == static_cast<TPopUp*>(LevelSummary)) {

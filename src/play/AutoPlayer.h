@@ -67,6 +67,8 @@ class TAutoPlayer : public plat::Input {
   int shotState_ = -1;
   int stateFrames_ = 0;
   int playedStage_ = 0, playedLevel_ = 0;
+  int mapFrames_ = 0;
+  int mapWait_ = 0;
 };
 
 // Set by --autoplay; the main loop steps it once a frame.
