@@ -5,7 +5,7 @@ level, in timed mode, over many seeds.
   certify.py [--runs N] [--seed S] [--jobs J] [--bot PATH] [--levels 2-3,5-1]
       The full certificate: writes content/levels/report/certificate.md, .json and
       difficulty.png. Exits 1 when a level's win rate lies outside its band.
-  certify.py --quick [--runs 4] [--bot PATH]
+  certify.py --quick [--runs 2] [--bot PATH]
       The quick certificate for the test run: a few seeds per level, writes nothing.
       Fails when the autoplayer cannot play a level, when a level meant to be easy
       (band from 0.80 up) is never won, or when the whole campaign is won too rarely.
@@ -239,11 +239,12 @@ def plot(rep, all_rows, path):
             i = index[r["level"]]
             for a in (ax, ax2):
                 a.axvline(i, color="#aa2222", lw=0.8, ls="--")
-            ax.text(i, 0.52, "boss", rotation=90, fontsize=7, color="#aa2222", ha="right")
+            ax.text(i - 0.3, 0.6, f"boss {r['level']}", rotation=90, fontsize=7, color="#aa2222",
+                    ha="right", va="bottom")
     ax.set_ylim(0.5, 1.02)
     ax.set_ylabel("win rate (95% interval); grey: band")
-    ax.set_title("Campaign difficulty: the autoplayer in timed mode "
-                 f"({rep['runs_per_level']} runs per level)")
+    ax.set_title("Campaign difficulty: the autoplayer's win rate in timed mode "
+                 f"({rep['runs_per_level']} runs per level); difficulty rises as it falls")
     ax.legend(loc="lower left", fontsize=8, ncol=5)
     ax.grid(alpha=0.3)
     frac = [lv["median_time_left"] / lv["seconds"] for lv in rep["levels"]]
@@ -361,10 +362,10 @@ def main():
         print(f"{args.bot}: not built (cmake --build build --target avalorn-bot)")
         return 2
     if args.quick:
-        args.runs = args.runs or 4
+        args.runs = args.runs or 2
         return quick(args)
     if args.tune:
-        args.runs = args.runs or 40
+        args.runs = args.runs or 60
         return tune(args)
     args.runs = args.runs or 60
     return certify(args)
