@@ -6,8 +6,10 @@
 
 #include "app/AllScreens.h"
 #include "app/Control.h"
+#include "app/DeltaTime.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "platform/Platform.h"
 #include "play/Caption.h"
 #include "play/FlyObject.h"
 #include "play/MainGame.h"
@@ -70,6 +72,39 @@ TEST_F(LevelLoad, AnEmptiedLevelIsNotPlayedAndNotWon) {
   game->UpdateMode();  // the board-clear test must not see an empty board as cleared
   EXPECT_NE(game->State, TMainGame::WIN_STATE);
   EXPECT_EQ(profile->Cash, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// One frame of the level screen in play: clock, engine pass and the flights.
+void PlayFrame(TMainGame& g) {
+  plat::Time().Sleep(17);
+  Delta = 1.0f;
+  g.UpdateState_NORMAL();
+  DrawFlyObjects();
+}
+
+TEST_F(LevelLoad, BoardWithoutMovesIsReshuffledAndPlayGoesOn) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  game->State = TMainGame::NORMAL;
+  game->NextSecond = GameMilliSecs() + 1000;
+  game->NoMoreMoves();
+  EXPECT_EQ(game->Mode, TMainGame::MODE_Shuffle);
+  ASSERT_FALSE(Captions().empty());
+  EXPECT_EQ(Captions().back()->n, 3);  // "no match"
+  // The chips circle for four seconds; the player waits, then plays again.
+  int frames = 0;
+  while (game->Mode == TMainGame::MODE_Shuffle && frames < 600) {
+    PlayFrame(*game);
+    ++frames;
+  }
+  EXPECT_EQ(game->Mode, TMainGame::MODE_Normal);
+  EXPECT_GE(frames, 4000 / 17);
+  EXPECT_EQ(game->State, TMainGame::NORMAL);
 }
 
 }  // namespace
