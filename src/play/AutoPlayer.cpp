@@ -166,6 +166,10 @@ void TAutoPlayer::Shot(const std::string& kind) {
 
 void TAutoPlayer::TakeShots() {
   if (ShotDir.empty() || !MainGame) return;
+  if (PickMode && TopPopUp() == static_cast<TPopUp*>(PickMode)) {
+    if (popUpFrames_ == 60) Shot("pickmode");
+    return;
+  }
   if (MapScreen && Control::CurrScreen == static_cast<TScreen*>(MapScreen)) {
     if (++mapFrames_ == 30) Shot("map");
     return;
