@@ -349,6 +349,10 @@ std::string TProfile::ToText() {
 }
 
 bool TProfile::Save() {
+  if (UserDir.empty()) {
+    std::printf("The profile %s is not saved: there is no user folder.\n", Name.c_str());
+    return false;
+  }
   std::string error;
   plat::CreateDir(UserDir + "Profiles", 0700);
   auto root = NewBlock(FilePath(), nullptr);

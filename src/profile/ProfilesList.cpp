@@ -11,6 +11,7 @@
 std::string TProfiles::ListPath() { return UserDir + "Profiles/Profiles.txt"; }
 
 void TProfiles::LoadProfiles() {
+  if (UserDir.empty()) return;  // no user folder: nothing was kept
   TProfilesListData data;
   LoadProfilesList(ListPath(), &data);
   ProfilesList = std::move(data.profiles);
@@ -19,7 +20,8 @@ void TProfiles::LoadProfiles() {
 }
 
 void TProfiles::Save() {
-  if (!CurrProfile) return;
+  // Without a user folder nothing is saved (never into the working folder).
+  if (!CurrProfile || UserDir.empty()) return;
   std::vector<TProfile*> all;
   for (auto& p : ProfilesList) all.push_back(p.get());
   std::string error;
@@ -43,6 +45,12 @@ void TProfiles::SetCurrProfile(TProfile* profile) { CurrProfile = profile; }
 
 void TProfiles::CheckCurrentProfile() {
   if (CurrProfile) return;
+  // A list whose current profile could not be read still has players: the first one
+  // goes on, rather than a new default profile that may clash with a listed name.
+  if (!ProfilesList.empty()) {
+    SetCurrProfile(ProfilesList.front().get());
+    return;
+  }
   // The default name comes from the pop-up's text file; a plain word when it has none.
   std::string name = GetTxt(2);
   if (Trim(name).empty()) name = "Player";
