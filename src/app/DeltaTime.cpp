@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 
 TDeltaTime* DeltaTimer = nullptr;
-float Delta = 1.0f;
 TGameClock GameClock;
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "data/Approach.h"
+
 class TDeltaTime {
  public:
   TDeltaTime();
@@ -31,8 +33,7 @@ class TDeltaTime {
 
 // The one timer of the game, made during start-up.
 extern TDeltaTime* DeltaTimer;
-// 1.0 when the last frame took exactly 1/60 s; never clamped.
-extern float Delta;
+// Delta (data/Approach.h): 1.0 when the last frame took exactly 1/60 s; never clamped.
 
 struct TGameClock {
   int total = 0;

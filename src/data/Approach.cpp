@@ -4,21 +4,13 @@
 #include <cmath>
 #include <limits>
 
-// Defined by the frame timer when the game links it (the timer writes it every frame).
-extern float Delta __attribute__((weak));
+// The frame timer of the application writes it every frame; it lives here so that
+// everything that animates by it can be used (and tested) without the application.
+float Delta = 1.0f;
 
-namespace {
-float gOwnDelta = 1.0f;
-}
+float FrameDelta() { return Delta; }
 
-float FrameDelta() { return &Delta ? Delta : gOwnDelta; }
-
-void SetFrameDelta(float delta) {
-  if (&Delta)
-    Delta = delta;
-  else
-    gOwnDelta = delta;
-}
+void SetFrameDelta(float delta) { Delta = delta; }
 
 float StepForTime(float ms, float fps) {
   if (!(ms > 0) || !(fps > 0)) return std::numeric_limits<float>::infinity();

@@ -1,9 +1,10 @@
 #pragma once
 // The per-frame stepping every animated value shares.
 
-// The frame delta factor the game's frame timer keeps (1.0 at 60 frames per second).
-// Read through here so that this layer needs nothing above it; where no frame timer is
-// linked (tools, this layer's tests) it is a value of its own, 1.0 until set.
+// The frame delta factor (1.0 at 60 frames per second), written by the game's frame
+// timer every frame. It lives in this layer so that this layer needs nothing above it;
+// where no frame timer runs (tools, this layer's tests) it stays 1.0 until set.
+extern float Delta;
 float FrameDelta();
 void SetFrameDelta(float delta);
 
