@@ -20,9 +20,3 @@ if(TARGET avalorn-levelcheck)
     COMMAND $<TARGET_FILE:avalorn-levelcheck> --game ${CMAKE_SOURCE_DIR}/Game/
     WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 endif()
-
-# The checker's own tests link its source into the tools test binary.
-if(TARGET test_tools)
-  target_sources(test_tools PRIVATE ${CMAKE_SOURCE_DIR}/tools/avalorn-levelcheck/LevelCheck.cpp)
-  target_include_directories(test_tools PRIVATE ${CMAKE_SOURCE_DIR}/tools/avalorn-levelcheck)
-endif()

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelCheck.h"
+#include "match3/M3LevelCheck.h"
 #include "match3/M3Game.h"
 
 namespace {

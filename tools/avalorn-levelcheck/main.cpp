@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "LevelCheck.h"
+#include "match3/M3LevelCheck.h"
 #include "match3/M3Game.h"
 
 int main(int argc, char** argv) {

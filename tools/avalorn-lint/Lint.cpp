@@ -12,6 +12,7 @@
 #include "data/BlockParser.h"
 #include "data/RCMFile.h"
 #include "data/TextUtil.h"
+#include "match3/M3LevelCheck.h"
 #include "platform/Files.h"
 
 namespace fs = std::filesystem;
@@ -325,6 +326,7 @@ std::vector<TLintProblem> TContentLinter::Run() {
     }
   }
   CheckFixedPaths();
+  CheckLevels();
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const TLintProblem& a, const TLintProblem& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;
@@ -543,6 +545,22 @@ void TContentLinter::CheckReference(const std::string& rel, int line, const std:
   for (size_t i = 1; i + 4 < lines.size(); i += 5) names.insert(UpperCase(Trim(lines[i])));
   if (!names.count(UpperCase(entry)))
     Add(rel, line, "atlas " + path + " has no entry '" + entry + "'");
+}
+
+void TContentLinter::CheckLevels() {
+  std::error_code ec;
+  if (!fs::is_directory(fs::path(root_) / "Game/data/levels", ec)) return;
+  const std::string game = root_ + "/Game/";
+  std::vector<std::string> lines;
+  levelcheck::CheckCampaign(game, &lines);
+  for (const std::string& line : lines) {
+    // "<path>: <problem>", the path under the data folder.
+    size_t colon = line.find(": ");
+    std::string file = colon == std::string::npos ? "Game/data/levels" : line.substr(0, colon);
+    std::string message = colon == std::string::npos ? line : line.substr(colon + 2);
+    if (file.rfind(root_ + "/", 0) == 0) file = file.substr(root_.size() + 1);
+    Add(file, 0, message);
+  }
 }
 
 void TContentLinter::CheckFixedPaths() {

@@ -31,6 +31,9 @@ class TContentLinter {
   void CheckTunables(const std::string& rel, const std::string& text);
   void CheckAtlas(const std::string& rel, const std::string& text);
   void CheckFixedPaths();
+  // The campaign's level files, with the engine's own loader and move test; only where
+  // the data folder holds levels.
+  void CheckLevels();
   // A reference found in a data file: a path relative to the root after the
   // placeholders are expanded, optionally "atlas|entry".
   void CheckReference(const std::string& rel, int line, const std::string& value);

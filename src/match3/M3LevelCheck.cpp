@@ -1,4 +1,4 @@
-#include "LevelCheck.h"
+#include "match3/M3LevelCheck.h"
 
 #include <algorithm>
 #include <cstdio>
