@@ -1,8 +1,10 @@
 #pragma once
-// The main menu: where a game is started or continued. For now a title and the
-// buttons; the city map backdrop, the logo and the profile panel come later.
+// The main menu: where a game is started or continued. For now the temple backdrop,
+// the logo and the buttons on their panel; the city map backdrop, the animated logo and
+// the profile panel come later.
 
 #include "app/Screen.h"
+#include "platform/Graphics.h"
 
 class TUIText;
 class TUITextButton;
@@ -15,6 +17,7 @@ class TMainMenu : public TScreen {
   TUIText* Title = nullptr;
   TUITextButton* ButtonPlay = nullptr;
   TUITextButton* ButtonQuit = nullptr;
+  plat::ImageRef Backdrop, Logo, Panel;  // none when missing: the plain sky is drawn
 
   virtual void SetupMenu();
   // Continues the current profile's game, or starts a new one through the pick mode.
