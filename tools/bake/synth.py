@@ -54,11 +54,11 @@ def noise(dur, color="white", seed=1):
     x = rng.standard_normal(n_of(dur))
     if color == "white":
         return x * 0.3
-    spec = np.fft.rfft(x)
+    spectrum = np.fft.rfft(x)
     f = np.fft.rfftfreq(len(x), 1 / RATE)
     f[0] = f[1] if len(f) > 1 else 1
-    spec /= np.sqrt(f) if color == "pink" else f / 20.0
-    y = np.fft.irfft(spec, len(x))
+    spectrum /= np.sqrt(f) if color == "pink" else f / 20.0
+    y = np.fft.irfft(spectrum, len(x))
     return y / (np.max(np.abs(y)) + 1e-12) * 0.5
 
 
@@ -88,14 +88,14 @@ def shape(x, env):
 
 
 def _filter(x, lo, hi, order=2):
-    spec = np.fft.rfft(np.concatenate([x, np.zeros(2048)]))
+    spectrum = np.fft.rfft(np.concatenate([x, np.zeros(2048)]))
     f = np.fft.rfftfreq(len(x) + 2048, 1 / RATE)
     h = np.ones_like(f)
     if lo:
         h *= 1 / np.sqrt(1 + (lo / np.maximum(f, 1e-3)) ** (2 * order))
     if hi:
         h *= 1 / np.sqrt(1 + (f / hi) ** (2 * order))
-    return np.fft.irfft(spec * h, len(x) + 2048)[: len(x)]
+    return np.fft.irfft(spectrum * h, len(x) + 2048)[: len(x)]
 
 
 def lowpass(x, fc, order=2):

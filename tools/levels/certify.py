@@ -79,10 +79,10 @@ def run_bot(bot, path, runs, seed, timed):
     return summary
 
 
-def selected(rows, spec):
-    if not spec:
+def selected(rows, only):
+    if not only:
         return rows
-    want = set(spec.split(","))
+    want = set(only.split(","))
     return [r for r in rows if r["level"] in want]
 
 
