@@ -712,22 +712,22 @@ void FallAway(TMainGame* g) {
 int TMainGame::LOSE() {
   GlobalSnd::PlaySoundById(SND_LOST_ON_TIME);
   AddLoseCaption();
-  State = LOSE_STATE;
-  popUpShown_ = false;
-  GlobalSnd::PlayMusicById(MUS_LOSE);
-  dFrameA = 0;
-  FallAway(this);
+  EnterLoseState();
   return 0;
 }
 
 int TMainGame::LOSE_MONSTER() {
   AddLoseMonsterCaption();
+  EnterLoseState();
+  return 0;
+}
+
+void TMainGame::EnterLoseState() {
   State = LOSE_STATE;
   popUpShown_ = false;
   GlobalSnd::PlayMusicById(MUS_LOSE);
   dFrameA = 0;
   FallAway(this);
-  return 0;
 }
 
 int TMainGame::NoMoreMoves() {

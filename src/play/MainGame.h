@@ -137,6 +137,8 @@ class TMainGame : public MainGameSettings {
   virtual int WIN();
   virtual int LOSE();
   virtual int LOSE_MONSTER();
+  // What both losses share: the state, the music and the board falling away.
+  void EnterLoseState();
   virtual int Shuffle();
   virtual int NoMoreMoves();
   virtual int HitPlayer(int points);

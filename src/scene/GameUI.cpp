@@ -17,13 +17,17 @@ void TGameUI::Init() {
   StandardY = GetY();
 }
 
-void TGameUI::MoveIn(int direction, float speed, int delay) {
+void TGameUI::StartSlide(int direction, float speed, int delay) {
   direction = std::clamp(direction, 0, 7);
   DelayTime = GameMilliSecs() + delay;
   Ax = static_cast<float>(UIDirections[direction][0]);
   Ay = static_cast<float>(UIDirections[direction][1]);
   MoveInSpeed = speed;
   MovePer = 0;
+}
+
+void TGameUI::MoveIn(int direction, float speed, int delay) {
+  StartSlide(direction, speed, delay);
   EndX = StandardX;
   EndY = StandardY;
   StartX = EndX + Ax * static_cast<float>(w);
@@ -33,12 +37,7 @@ void TGameUI::MoveIn(int direction, float speed, int delay) {
 }
 
 void TGameUI::MoveOut(int direction, float speed, int delay) {
-  direction = std::clamp(direction, 0, 7);
-  DelayTime = GameMilliSecs() + delay;
-  Ax = static_cast<float>(UIDirections[direction][0]);
-  Ay = static_cast<float>(UIDirections[direction][1]);
-  MoveInSpeed = speed;
-  MovePer = 0;
+  StartSlide(direction, speed, delay);
   StartX = StandardX;
   StartY = StandardY;
   EndX = StartX + Ax * static_cast<float>(w);

@@ -21,4 +21,8 @@ class TGameUI : public TAppObj {
   virtual void UpdateUIType();
   virtual void MoveIn(int direction, float speed, int delay);
   virtual void MoveOut(int direction, float speed, int delay);
+
+ private:
+  // What both slides share: the direction, the speed and the start time.
+  void StartSlide(int direction, float speed, int delay);
 };
