@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Control.h"
+#include "app/DeltaTime.h"
 #include "match3/M3Level.h"
 #include "platform/Platform.h"
 #include "play/Caption.h"
@@ -50,6 +51,9 @@ class LevelClock : public ::testing::Test {
     profile = std::make_unique<TProfile>();
     CurrProfile = profile.get();
     game->NextSecond = 0;
+    // The game clock adds nothing on its first read; start it here so that every tick
+    // below is a whole second, whichever tests ran before in this process.
+    GameMilliSecs();
   }
   void TearDown() override {
     CurrProfile = nullptr;
