@@ -3,6 +3,7 @@
 #include "FuzzCommon.h"
 #include "data/BlockFile.h"
 #include "data/BlockParser.h"
+#include "data/TextUtil.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Quiet();
@@ -35,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string stored = BlockString(root, "fuzzkey");
     std::string out;
     for (const auto& c : root->SubFiles)
-      if (c->name == "fuzzkey") out += c->ToString2("");
+      // Names read from a file are kept upper-cased; the setter matches either case.
+      if (UpperCase(c->name) == "FUZZKEY") out += c->ToString2("");
     TBlockFileRef back = ParseBlockText(out + "\n", "back.txt");
     if (BlockString(back, "fuzzkey") != stored && !stored.empty()) {
       // A quoted value of only a number or a boolean keeps its text; anything else

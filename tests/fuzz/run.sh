@@ -15,7 +15,8 @@ if [[ ! -f $out/build.ninja ]]; then
 fi
 cmake --build "$out" -j2
 
-# Seeds: every text file of the game's data and the fixtures, flattened into one folder.
+# Seeds: every text file of the game's data, the fixtures and the inputs that once failed,
+# flattened into one folder.
 seeds=$out/seeds
 rm -rf "$seeds"
 mkdir -p "$seeds"
@@ -23,7 +24,7 @@ i=0
 while IFS= read -r -d '' f; do
   cp "$f" "$seeds/$i-$(basename "$f")"
   i=$((i + 1))
-done < <(find Game tests/fixtures -type f \( -name '*.txt' -o -name '*.ini' \) -size -256k -print0)
+done < <(find Game tests/fixtures tests/fuzz/regressions -type f \( -name '*.txt' -o -name '*.ini' \) -size -256k -print0)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
