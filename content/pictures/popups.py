@@ -30,7 +30,7 @@ def summary_window():
     w, h = 410, 448
     s = panel(w, h, seed=51)
     cr = cairo.Context(s)
-    title_plate(cr, w - 3, 62, "Stage complete")
+    title_plate(cr, w - 3, 62, "Level complete")
     # Star sockets where the stars settle (screen 448/515/581, 302/293/302).
     for x, y in ((139, 140), (206, 131), (272, 140)):
         polygon(cr, star_points(x, y + 3, 30, 13))
