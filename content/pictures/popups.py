@@ -39,11 +39,13 @@ def summary_window():
     # The counters write their numbers at x + 204 = 274 in a 64 x 52 box; the words
     # sit to the left of them.
     # The numbers are white and yellow: each sits on a dark plate so that it reads on
-    # the marble.
+    # the marble. The laurels go first so that the plates lie over their leaves.
+    laurel(cr, w / 2 - 1, 240, 175, 120, 240, leaves=9, leaf=14)
+    laurel(cr, w / 2 - 1, 240, 175, 60, -60, leaves=9, leaf=14)
     for y, label in ((196, "Time"), (236, "Score"), (278, "Gold"), (320, "Total gold")):
-        text(cr, label, 90, y + 14, 24, fill=(0.22, 0.14, 0.05), align="left", display=True)
-        cr.move_to(90, y + 32)
-        cr.line_to(250, y + 32)
+        text(cr, label, 90, y + 23, 24, fill=(0.22, 0.14, 0.05), align="left", display=True)
+        cr.move_to(90, y + 40)
+        cr.line_to(250, y + 40)
         cr.set_line_width(1)
         cr.set_source_rgba(*GOLD_DARK, 0.6)
         cr.stroke()
@@ -53,8 +55,6 @@ def summary_window():
         cr.set_line_width(1.5)
         cr.set_source_rgba(*GOLD_DARK, 0.8)
         cr.stroke()
-    laurel(cr, w / 2 - 1, 240, 175, 120, 240, leaves=9, leaf=14)
-    laurel(cr, w / 2 - 1, 240, 175, 60, -60, leaves=9, leaf=14)
     return s
 
 
