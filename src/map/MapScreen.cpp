@@ -4,19 +4,25 @@
 
 #include "app/GlobalSnd.h"
 #include "app/TextStyles.h"
+#include "data/DataPaths.h"
 #include "platform/Platform.h"
 #include "profile/Profile.h"
+#include "scene/UIImage.h"
 #include "scene/UIText.h"
 #include "scene/UITextButton.h"
 
 TMapScreen::TMapScreen() { Init(4, "MapScreen", 1); }
 
 void TMapScreen::OnSetup() {
-  Info = CreateUIText("", 112, 280, 800, 40, this, TxtWhite32S);
+  Backdrop = LoadWidgetImage(BaseDir + "gfx/gui/loading/back.jpg", -1);
+  Panel = LoadWidgetImage(BaseDir + "gfx/GUI/Scores/InfoWindow.png", -1);
+  // The window stands where the pick-mode pop-up shows it; the two lines sit on its
+  // slots.
+  Info = CreateUIText("", 338, 314, 280, 28, this, TxtWhite24S);
   Info->SetAlign(1);
-  Purse = CreateUIText("", 112, 340, 800, 40, this, TxtWhite32S);
+  Purse = CreateUIText("", 338, 394, 280, 28, this, TxtWhite24S);
   Purse->SetAlign(1);
-  PlayButton = CreateUITextButton("Play", 362, 460, 300, 60, this, TxtButton32S);
+  PlayButton = CreateUITextButton("Play", 328, 470, 300, 60, this, TxtButton32S);
 }
 
 void TMapScreen::OnPrepare() {
@@ -34,19 +40,24 @@ void TMapScreen::OnPrepare() {
 }
 
 void TMapScreen::OnDraw() {
-  // Terracotta earth and a marble band until the city is drawn here.
+  // The temple by the sea, with the next level on a panel, until the city is drawn here.
   auto& g = plat::Gfx();
-  g.SetBlend(plat::Blend::Solid);
   g.SetRotation(0);
   g.SetScale(1, 1);
   g.SetAlpha(1);
-  for (int band = 0; band < 16; ++band) {
-    g.SetColor(150 - band * 4, 80 - band * 2, 50 - band);
-    g.DrawRect(-171, static_cast<float>(band * 48), 1366, 48);
+  g.SetColor(255, 255, 255);
+  g.SetBlend(plat::Blend::Solid);
+  if (Backdrop) {
+    g.DrawImage(*Backdrop, -171, 0);
+  } else {
+    for (int band = 0; band < 16; ++band) {
+      g.SetColor(150 - band * 4, 80 - band * 2, 50 - band);
+      g.DrawRect(-171, static_cast<float>(band * 48), 1366, 48);
+    }
   }
-  g.SetColor(230, 225, 210);
-  g.DrawRect(-171, 240, 1366, 4);
-  g.DrawRect(-171, 560, 1366, 4);
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetColor(255, 255, 255);
+  if (Panel) g.DrawImage(*Panel, 278, 193);
   DrawSettings();
 }
 

@@ -3,6 +3,7 @@
 // level, and its Play button starts that level.
 
 #include "app/Screen.h"
+#include "platform/Graphics.h"
 
 class TUIText;
 class TUITextButton;
@@ -11,6 +12,8 @@ class TMapScreen : public TScreen {
  public:
   TMapScreen();
 
+  plat::ImageRef Backdrop;
+  plat::ImageRef Panel;
   TUIText* Info = nullptr;
   TUIText* Purse = nullptr;
   TUITextButton* PlayButton = nullptr;
