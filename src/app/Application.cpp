@@ -140,6 +140,7 @@ std::string ReadLangDir(const std::string& localFile) {
 int StartGame(const TStartOptions& options) {
   FrameLimit = options.frames;
   ScreenshotPath = options.screenshot;
+  ScreenshotFailed = false;
 
   MarkerNoDialogs = ProbeMarker("NoDialogs.txt");
   BaseDir = "Game/";
@@ -172,7 +173,8 @@ int StartGame(const TStartOptions& options) {
   }
   RegisterTunables();
   Control::SetStartScreen(LoadingScreen);
-  return RunApplication(options);
+  int code = RunApplication(options);
+  return code == 0 && ScreenshotFailed ? 1 : code;
 }
 
 int RunApplication(const TStartOptions& options) {

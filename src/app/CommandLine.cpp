@@ -54,6 +54,11 @@ bool TCommandLine::Parse(const std::vector<std::string>& args, std::string* erro
       return false;
     }
   }
+  if (headless && !screenshot.empty()) {
+    // A headless run draws nothing, so there would be no picture to save.
+    *error = "option --screenshot needs a window: leave out --headless";
+    return false;
+  }
   return true;
 }
 

@@ -8,6 +8,7 @@
 int FrameCount = 0;
 int FrameLimit = -1;
 std::string ScreenshotPath;
+bool ScreenshotFailed = false;
 
 void PresentFrame() {
   ++FrameCount;
@@ -15,6 +16,7 @@ void PresentFrame() {
   if (last && !ScreenshotPath.empty()) {
     if (!plat::Gfx().Screenshot(ScreenshotPath)) {
       std::fprintf(stderr, "avalorn: could not save the screenshot %s\n", ScreenshotPath.c_str());
+      ScreenshotFailed = true;
     }
   }
   plat::Gfx().Flip();

@@ -11,3 +11,4 @@ void PresentFrame();
 extern int FrameCount;
 extern int FrameLimit;              // -1: no limit
 extern std::string ScreenshotPath;  // "": none
+extern bool ScreenshotFailed;       // the game then ends with code 1

@@ -12,17 +12,21 @@ struct BadCase {
 TEST(CommandLine, AcceptsEveryOption) {
   TCommandLine cl;
   std::string err;
-  ASSERT_TRUE(cl.Parse({"--windowed", "--headless", "--seed", "42", "--frames", "120",
-                        "--screenshot", "out.png", "--user-dir", "/tmp/u", "--autoplay"},
+  ASSERT_TRUE(cl.Parse({"--windowed", "--seed", "42", "--frames", "120", "--screenshot",
+                        "out.png", "--user-dir", "/tmp/u", "--autoplay"},
                        &err))
       << err;
   EXPECT_TRUE(cl.windowed);
-  EXPECT_TRUE(cl.headless);
+  EXPECT_FALSE(cl.headless);
   EXPECT_TRUE(cl.autoplay);
   EXPECT_EQ(cl.seed, 42u);
   EXPECT_EQ(cl.frames, 120);
   EXPECT_EQ(cl.screenshot, "out.png");
   EXPECT_EQ(cl.userDir, "/tmp/u");
+
+  TCommandLine headless;
+  ASSERT_TRUE(headless.Parse({"--headless", "--frames", "10"}, &err)) << err;
+  EXPECT_TRUE(headless.headless);
 }
 
 TEST(CommandLine, RejectsBadInputNamingTheOption) {
@@ -33,6 +37,8 @@ TEST(CommandLine, RejectsBadInputNamingTheOption) {
       {{"--frames", "-5"}, "option --frames: '-5' is not a whole number of frames"},
       {{"--frames", "12abc"}, "option --frames: '12abc' is not a whole number of frames"},
       {{"--user-dir"}, "option --user-dir needs a value"},
+      {{"--headless", "--screenshot", "a.png"},
+       "option --screenshot needs a window: leave out --headless"},
   };
   for (const auto& c : cases) {
     TCommandLine cl;
