@@ -26,7 +26,7 @@ while IFS= read -r -d '' f; do
   i=$((i + 1))
 done < <(find Game tests/fixtures tests/fuzz/regressions -type f \( -name '*.txt' -o -name '*.ini' \) -size -256k -print0)
 
-export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1:intercept_tls_get_addr=0
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
 for t in block keypath tunables values; do

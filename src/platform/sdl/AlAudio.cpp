@@ -6,6 +6,7 @@
 
 #include "platform/Files.h"
 #include "platform/Vorbis.h"
+#include "platform/sdl/DriverMark.h"
 
 namespace plat {
 
@@ -42,6 +43,7 @@ AlAudio::~AlAudio() {
 }
 
 bool AlAudio::Open(std::string* why) {
+  MarkDriverLoaded();
   device_ = alcOpenDevice(nullptr);
   if (!device_) {
     *why = "no audio device";

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/ImageDecode.h"
+#include "platform/sdl/DriverMark.h"
 #include "platform/sdl/SdlInput.h"
 
 namespace plat {
@@ -20,6 +21,7 @@ SdlWindow::~SdlWindow() {
 }
 
 bool SdlWindow::Create(std::string* error) {
+  MarkDriverLoaded();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display: ") + SDL_GetError();
     return false;
