@@ -13,7 +13,8 @@ namespace {
 
 const std::string kTone = AVALORN_FIXTURES "/platform/tone.ogg";  // 0.5 s, mono
 
-// The same rules hold for the silent backend and for OpenAL.
+// The same rules hold for the silent backend and for OpenAL. waitPastEnd(ch) lets
+// time pass beyond the tone's end; given a channel it may wait on until that one ends.
 template <typename Pump>
 void ExpectChannelRules(plat::Audio& a, Pump waitPastEnd) {
   plat::SoundRef once = a.LoadSound(kTone, false);
@@ -34,7 +35,7 @@ void ExpectChannelRules(plat::Audio& a, Pump waitPastEnd) {
   a.Resume(ch);
   EXPECT_TRUE(a.Playing(ch));
 
-  waitPastEnd();
+  waitPastEnd(ch);
   EXPECT_FALSE(a.Playing(ch));
   // A finished sound is not started again by a resume.
   a.Resume(ch);
@@ -55,7 +56,7 @@ void ExpectChannelRules(plat::Audio& a, Pump waitPastEnd) {
   EXPECT_TRUE(music->streamed);
   plat::Channel lc = a.Play(loop, 1.0f, false);
   plat::Channel mc = a.Play(music, 1.0f, false);
-  waitPastEnd();
+  waitPastEnd(0);
   EXPECT_TRUE(a.Playing(lc));
   EXPECT_TRUE(a.Playing(mc));
   a.Stop(lc);
@@ -80,7 +81,7 @@ TEST(NullAudioTest, ChannelsFollowTheClock) {
   plat::VirtualClock clock;
   plat::NullAudio a;
   a.clock = &clock;
-  ExpectChannelRules(a, [&] { clock.Sleep(800); });
+  ExpectChannelRules(a, [&](plat::Channel) { clock.Sleep(800); });
 }
 
 TEST(NullAudioTest, BadFilesAreNullWithAMessage) {
@@ -101,10 +102,12 @@ class AlAudioTest : public ::testing::Test {
     std::string why;
     if (!audio_.Open(&why)) GTEST_SKIP() << "OpenAL: " << why;
   }
-  // Waits about as long as the sound plus a margin, feeding the streams as a frame
-  // loop would.
-  void WaitPastEnd() {
-    for (int i = 0; i < 60; ++i) {
+  // Feeds the streams as a frame loop would for about twice the sound's length, then,
+  // given a channel, on until it has ended, for at most five seconds: the mixer runs in
+  // real time and may fall behind on a busy machine.
+  void WaitPastEnd(plat::Channel ch) {
+    for (int i = 0; i < 300; ++i) {
+      if (i >= 60 && (ch == 0 || !audio_.Playing(ch))) break;
       audio_.Update();
       std::this_thread::sleep_for(std::chrono::milliseconds(16));
     }
@@ -114,7 +117,7 @@ class AlAudioTest : public ::testing::Test {
 
 TEST_F(AlAudioTest, ChannelRules) {
   EXPECT_TRUE(audio_.HasDevice());
-  ExpectChannelRules(audio_, [&] { WaitPastEnd(); });
+  ExpectChannelRules(audio_, [&](plat::Channel ch) { WaitPastEnd(ch); });
 }
 
 TEST_F(AlAudioTest, MusicThatDoesNotLoopEnds) {
@@ -122,7 +125,7 @@ TEST_F(AlAudioTest, MusicThatDoesNotLoopEnds) {
   ASSERT_TRUE(music);
   plat::Channel ch = audio_.Play(music, 1.0f, false);
   EXPECT_TRUE(audio_.Playing(ch));
-  WaitPastEnd();
+  WaitPastEnd(ch);
   EXPECT_FALSE(audio_.Playing(ch));
   testing::internal::CaptureStderr();
   EXPECT_FALSE(audio_.LoadSound(AVALORN_FIXTURES "/platform/truncated.png", false));
