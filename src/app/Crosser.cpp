@@ -9,6 +9,7 @@
 #include "data/DataPaths.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
+#include "scene/UIImage.h"
 
 TCrosser* Crosser = nullptr;
 plat::ImageRef TCrosser::SpinImage;
@@ -22,18 +23,8 @@ void TCrosser::Reset() {
 
 void TCrosser::Setup() {
   // Loaded once; a missing picture leaves the iris as plain black and white fills.
-  auto load = [](const std::string& path) -> plat::ImageRef {
-    if (!plat::FileExists(path)) {
-      std::printf("Missing picture: %s\n", path.c_str());
-      return nullptr;
-    }
-    plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
-    if (!img || img->placeholder) return nullptr;
-    plat::Gfx().MidHandleImage(*img);
-    return img;
-  };
-  if (!SpinImage) SpinImage = load(BaseDir + "gfx/TransSpin.png");
-  if (!DarkImage) DarkImage = load(BaseDir + "gfx/TransDark.png");
+  if (!SpinImage) SpinImage = LoadPicture(BaseDir + "gfx/TransSpin.png", true);
+  if (!DarkImage) DarkImage = LoadPicture(BaseDir + "gfx/TransDark.png", true);
 }
 
 void TCrosser::Update() {

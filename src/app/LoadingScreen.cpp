@@ -17,6 +17,7 @@
 #include "platform/Platform.h"
 #include "profile/MainMenu.h"
 #include "profile/Profiles.h"
+#include "scene/UIImage.h"
 #include "scene/UIText.h"
 
 TLoadingScreen* LoadingScreen = nullptr;
@@ -24,19 +25,6 @@ std::vector<TScreen*> LoadQueue;
 std::vector<TLoader*> LoaderList;
 int LoadQueueTotal = 0;
 int ProfilesLoaded = 0;
-
-namespace {
-plat::ImageRef LoadPicture(const std::string& path, bool centred) {
-  if (!plat::FileExists(path)) {
-    std::printf("Missing picture: %s\n", path.c_str());
-    return nullptr;
-  }
-  plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
-  if (!img || img->placeholder) return nullptr;
-  if (centred) plat::Gfx().MidHandleImage(*img);
-  return img;
-}
-}  // namespace
 
 void TLoadingScreen::OnSetup() {
   Back = LoadPicture(BaseDir + "gfx/gui/loading/back.jpg", false);
@@ -77,9 +65,8 @@ void TLoadingScreen::OnDraw() {
 void TLoadingScreen::OnUpdate() {
   if (Fade > 0) return;
   if (LoadStep()) {
-    TScreen* next = NextScreen ? NextScreen : MainMenu;
     // Loading ends once: from here on the crosser is the current screen.
-    if (next && Control::CurrScreen == this) ChangeScreen(next);
+    if (MainMenu && Control::CurrScreen == this) ChangeScreen(MainMenu);
   }
 }
 

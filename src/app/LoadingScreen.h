@@ -21,7 +21,6 @@ class TLoadingScreen : public TScreen {
   // The hint line of the objects file, faded in with the screen.
   class TUIText* Hint = nullptr;
   // Where the loading screen goes when everything is loaded (the main menu).
-  TScreen* NextScreen = nullptr;
 };
 
 extern TLoadingScreen* LoadingScreen;

@@ -131,20 +131,11 @@ void TScreen::Update() {
     UpdatePopUps();
     return;
   }
-  if (!isEnabled) return;
-  OnCountSettings();
-  UpdateObjectType();
-  UpdateSettings();
-  OnUpdate();
-  UpdateObjects();
+  TAppObj::Update();
 }
 
 void TScreen::Draw() {
   if (!isEnabled) return;
-  DrawSettings();
-  OnDraw();
-  DrawObjects();
-  DrawSettings();
-  OnDrawEnd();
+  TAppObj::Draw();
   DrawPopUps();
 }

@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "scene/Mouse.h"
+#include "scene/UIImage.h"
 
 void TSplash::Setup() {
   images.clear();
@@ -17,9 +18,8 @@ void TSplash::Setup() {
     std::string path = base + ".png";
     if (!plat::FileExists(path)) path = base + ".jpg";
     if (!plat::FileExists(path)) continue;
-    plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
-    if (!img || img->placeholder) continue;
-    plat::Gfx().MidHandleImage(*img);
+    plat::ImageRef img = LoadPicture(path, true);
+    if (!img) continue;
     images.push_back(img);
   }
   actN = 0;
@@ -83,9 +83,6 @@ void TSplash::Mainloop() {
     if (Mouse.leftPressed) dFade = 1;
     if (Done()) break;
     // A close request during the splash ends the game as it would later.
-    if (plat::Win().TakeCloseRequest() || AltF4Hit()) {
-      SaveOnExit();
-      RequestExit();
-    }
+    CheckExit();
   }
 }

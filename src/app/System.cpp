@@ -34,8 +34,6 @@ bool AltF4Hit() {
   return in.KeyHit(plat::KeyF4) > 0 && alt;
 }
 
-namespace {
-// A close request or Alt+F4 saves and ends the game.
 bool CheckExit() {
   if (plat::Win().TakeCloseRequest() || AltF4Hit()) {
     SaveOnExit();
@@ -44,7 +42,6 @@ bool CheckExit() {
   }
   return false;
 }
-}  // namespace
 
 void UpdateSystem() {
   UpdateFrameTime();

@@ -16,6 +16,8 @@ extern int WideFrame;
 void DebugLog(const std::string& text);
 
 void UpdateSystem();
+// A close request or Alt+F4 saves and ends the game; true when it did.
+bool CheckExit();
 void PauseLoop();
 // Saves the profile list and the options.
 void SaveOnExit();

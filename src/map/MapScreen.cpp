@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "app/AllScreens.h"
 #include "app/GlobalSnd.h"
+#include "app/LoadingScreen.h"
 #include "app/TextStyles.h"
 #include "data/DataPaths.h"
 #include "platform/Platform.h"
@@ -14,7 +16,10 @@
 TMapScreen::TMapScreen() { Init(4, "MapScreen", 1); }
 
 void TMapScreen::OnSetup() {
-  Backdrop = LoadWidgetImage(BaseDir + "gfx/gui/loading/back.jpg", -1);
+  // The loading screen's backdrop, already in memory for the whole run.
+  Backdrop = LoadingScreen && LoadingScreen->Back
+                 ? LoadingScreen->Back
+                 : LoadWidgetImage(BaseDir + "gfx/gui/loading/back.jpg", -1);
   Panel = LoadWidgetImage(BaseDir + "gfx/GUI/Scores/InfoWindow.png", -1);
   // The window stands where the pick-mode pop-up shows it; the two lines sit on its
   // slots.
@@ -45,18 +50,8 @@ void TMapScreen::OnDraw() {
   g.SetRotation(0);
   g.SetScale(1, 1);
   g.SetAlpha(1);
-  g.SetColor(255, 255, 255);
-  g.SetBlend(plat::Blend::Solid);
-  if (Backdrop) {
-    g.DrawImage(*Backdrop, -171, 0);
-  } else {
-    for (int band = 0; band < 16; ++band) {
-      g.SetColor(150 - band * 4, 80 - band * 2, 50 - band);
-      g.DrawRect(-171, static_cast<float>(band * 48), 1366, 48);
-    }
-  }
+  DrawBackdrop(Backdrop, CreateRGB(150, 80, 50), CreateRGB(-4, -2, -1), 16);
   g.SetBlend(plat::Blend::Alpha);
-  g.SetColor(255, 255, 255);
   if (Panel) g.DrawImage(*Panel, 278, 193);
   DrawSettings();
 }

@@ -1,7 +1,9 @@
 #include "profile/MainMenu.h"
 
+#include "app/AllScreens.h"
 #include "app/Crosser.h"
 #include "app/GlobalSnd.h"
+#include "app/LoadingScreen.h"
 #include "app/Markers.h"
 #include "app/Paths.h"
 #include "app/System.h"
@@ -20,7 +22,10 @@ void TMainMenu::OnSetup() {
 }
 
 void TMainMenu::SetupMenu() {
-  Backdrop = LoadWidgetImage(BaseDir + "gfx/gui/loading/back.jpg", -1);
+  // The loading screen's backdrop, already in memory for the whole run.
+  Backdrop = LoadingScreen && LoadingScreen->Back
+                 ? LoadingScreen->Back
+                 : LoadWidgetImage(BaseDir + "gfx/gui/loading/back.jpg", -1);
   Logo = LoadWidgetImage(BaseDir + "Local/" + LangDir + "/gfx/mainMenu/logo-0.png", -1);
   Panel = LoadWidgetImage(BaseDir + "gfx/gui/MainMenu/menupanel.png", -1);
   // The title may come from the objects file; otherwise it is made here. With the
@@ -43,19 +48,9 @@ void TMainMenu::OnPrepare() { GlobalSnd::PlayMusicById(MUS_MENU); }
 
 void TMainMenu::OnDraw() {
   // Aegean night sky until the city map is drawn behind the menu.
+  DrawBackdrop(Backdrop, CreateRGB(20, 50, 100), CreateRGB(3, 6, 7), 16);
   auto& g = plat::Gfx();
-  g.SetBlend(plat::Blend::Solid);
-  g.SetColor(255, 255, 255);
-  if (Backdrop) {
-    g.DrawImage(*Backdrop, -171, 0);
-  } else {
-    for (int band = 0; band < 16; ++band) {
-      g.SetColor(20 + band * 3, 50 + band * 6, 100 + band * 7);
-      g.DrawRect(-171, static_cast<float>(band * 48), 1366, 48);
-    }
-  }
   g.SetBlend(plat::Blend::Alpha);
-  g.SetColor(255, 255, 255);
   if (Logo) g.DrawImage(*Logo, 512 - Logo->width / 2, 40);
   if (Panel) g.DrawImage(*Panel, 512 - Panel->width / 2, 360);
   DrawSettings();

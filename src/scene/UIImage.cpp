@@ -5,6 +5,7 @@
 
 #include "data/BlockFile.h"
 #include "data/TextUtil.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -27,6 +28,33 @@ plat::ImageRef LoadWidgetImage(const std::string& path, int flags) {
 }
 
 void ForgetMissingWidgetImages() { MissingImages().clear(); }
+
+plat::ImageRef LoadPicture(const std::string& path, bool centred) {
+  if (!plat::FileExists(path)) {
+    std::printf("Missing picture: %s\n", path.c_str());
+    return nullptr;
+  }
+  plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
+  if (!img || img->placeholder) return nullptr;
+  if (centred) plat::Gfx().MidHandleImage(*img);
+  return img;
+}
+
+void DrawBackdrop(const plat::ImageRef& image, const TRGB& top, const TRGB& step, int bands) {
+  auto& g = plat::Gfx();
+  g.SetBlend(plat::Blend::Solid);
+  g.SetColor(255, 255, 255);
+  if (image) {
+    g.DrawImageRect(*image, -171, 0, 1366, 768);
+    return;
+  }
+  const float h = 768.0f / static_cast<float>(bands);
+  for (int band = 0; band < bands; ++band) {
+    g.SetColor(top.r + band * step.r, top.g + band * step.g, top.b + band * step.b);
+    g.DrawRect(-171, static_cast<float>(band) * h, 1366, h);
+  }
+  g.SetColor(255, 255, 255);
+}
 
 void TUIImage::SetImage(const plat::ImageRef& image) {
   obj = image;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "data/RGB.h"
 #include "platform/Graphics.h"
 #include "scene/UIObject.h"
 
@@ -34,6 +35,15 @@ class TUIImage : public TUIObject {
 // size 0 and draws nothing); each such path is reported once per run.
 plat::ImageRef LoadWidgetImage(const std::string& path, int flags);
 void ForgetMissingWidgetImages();
+
+// Loads a screen's own picture (backdrops, the iris, the loading bar): a missing file is
+// reported, a damaged one gives none. `centred` puts the handle at its middle.
+plat::ImageRef LoadPicture(const std::string& path, bool centred);
+
+// Fills the whole canvas (1366 x 768 from x -171) with a backdrop picture, or without
+// one with `bands` horizontal bands starting at `top`, each `step` further on. Leaves the
+// solid blend and white colour set.
+void DrawBackdrop(const plat::ImageRef& image, const TRGB& top, const TRGB& step, int bands);
 
 // Creation functions: source is a path ("[EMPTY]": no image) or an image.
 TUIImage* CreateUIImage(const std::string& path, int x, int y, TAppObj* parent, int flags = -1,
