@@ -94,7 +94,6 @@ void TAutoPlayer::WatchLevel() {
   int state = MainGame->State;
   if (state == lastState_) return;
   if (state == TMainGame::BEGIN || (lastState_ == -1 && state == TMainGame::NORMAL)) {
-    levelStart_ = CurrProfile ? CurrProfile->CountLevelId() : 0;
     reported_ = false;
   }
   if ((state == TMainGame::WIN_STATE || state == TMainGame::LOSE_STATE) && !reported_ &&

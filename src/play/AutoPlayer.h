@@ -55,9 +55,7 @@ class TAutoPlayer : public plat::Input {
   float x_ = -1000, y_ = -1000;
   bool down_ = false;
   int hits_ = 0;
-  int idle_ = 0;
   int lastState_ = -1;
-  int levelStart_ = 0;
   bool reported_ = false;
   plat::Random rng_{1};
   const void* lastPopUp_ = nullptr;

@@ -72,9 +72,7 @@ TFlyingCash* AddFlyingCash(float x, float y) {
   float my2 = y + r.Float(0.7f, 0.9f) * (24.0f - y);
   f->StartTime = GameMilliSecs();
   f->SetLifeTime(1500);
+  // Placing it on its track also puts it where the tile was, not yet visible.
   f->SetTrack(x, y, 450, 24, mx1, my1, mx2, my2);
-  f->x = x;
-  f->y = y + 24;
-  f->CurrA = 0;
   return static_cast<TFlyingCash*>(AddFlyObject(std::move(f)));
 }

@@ -445,10 +445,16 @@ void TMainGame::OnUpdate() {
     return;
   }
   if (Level) {
-    int banked = CurrProfile ? CurrProfile->Score : 0;
-    if (ScoreText) ScoreText->SetText(std::to_string(banked + Level->Score));
-    if (GoldText)
+    int score = (CurrProfile ? CurrProfile->Score : 0) + Level->Score;
+    if (ScoreText && score != shownScore_) {
+      shownScore_ = score;
+      ScoreText->SetText(std::to_string(score));
+    }
+    if (GoldText && (Level->Cash != shownCash_ || Level->TotalCoins != shownTotalCoins_)) {
+      shownCash_ = Level->Cash;
+      shownTotalCoins_ = Level->TotalCoins;
       GoldText->SetText(std::to_string(Level->Cash) + "/" + std::to_string(Level->TotalCoins));
+    }
   }
   UpdateFrame();
   switch (State) {
@@ -692,23 +698,6 @@ int TMainGame::CheatWin() {
   return WIN();
 }
 
-namespace {
-void FallAway(TMainGame* g) {
-  int delay = 100;
-  // Bottom row first: the board crumbles from below.
-  if (!g->Level) return;
-  for (int r = g->Level->rows - 1; r >= 0; --r)
-    for (int c = 0; c < g->Level->cols; ++c) {
-      TM3Tile* t = g->Level->GetTileByPosition(r, c);
-      if (!t || !t->td[0]) continue;
-      float x = t->ActDrawX, y = t->actDrawY;
-      float d = static_cast<float>(plat::Looks().Int(-128, 128));
-      FlyAway(t, x + d, y + 768, x + d, y, x + d, y + 768, delay);
-      delay += 1;
-    }
-}
-}  // namespace
-
 int TMainGame::LOSE() {
   GlobalSnd::PlaySoundById(SND_LOST_ON_TIME);
   AddLoseCaption();
@@ -727,7 +716,13 @@ void TMainGame::EnterLoseState() {
   popUpShown_ = false;
   GlobalSnd::PlayMusicById(MUS_LOSE);
   dFrameA = 0;
-  FallAway(this);
+  // Bottom row first: the board crumbles from below.
+  int delay = 100;
+  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
+    float x = t->ActDrawX, y = t->actDrawY;
+    float d = static_cast<float>(LooksRand(-128, 128));
+    FlyAway(t, x + d, y + 768, x + d, y, x + d, y + 768, delay++);
+  });
 }
 
 int TMainGame::NoMoreMoves() {
@@ -754,19 +749,8 @@ int TMainGame::DrawM3Game() {
   g.SetRotation(0);
   g.SetScale(1, 1);
   g.SetAlpha(1);
-  g.SetColor(255, 255, 255);
-  if (Background) {
-    g.SetBlend(plat::Blend::Solid);
-    g.DrawImageRect(*Background, -171, 0, 1366, 768);
-  } else {
-    // Without a picture: the deep Aegean, darker towards the bottom.
-    g.SetBlend(plat::Blend::Solid);
-    for (int band = 0; band < 8; ++band) {
-      g.SetColor(22 - band * 2, 74 - band * 5, 120 - band * 7);
-      g.DrawRect(-171, band * 96.0f, 1366, 96);
-    }
-    g.SetColor(255, 255, 255);
-  }
+  // Without a picture: the deep Aegean, darker towards the bottom.
+  DrawBackdrop(Background, CreateRGB(22, 74, 120), CreateRGB(-2, -5, -7), 8);
   g.SetBlend(plat::Blend::Alpha);
   if (isLevelPlayable()) Game->draw();
   if (CurrHint && Game) {

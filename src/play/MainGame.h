@@ -58,6 +58,8 @@ class TMainGame : public MainGameSettings {
   TUIText* LevelText = nullptr;
   TUIText* ScoreText = nullptr;
   TUIText* GoldText = nullptr;
+  // What the two texts show now: they are laid out again only when a number changes.
+  int shownScore_ = -1, shownCash_ = -1, shownTotalCoins_ = -1;
   int State = 0;
   int Mode = 0;
   void* Monster = nullptr;  // monster levels are played as ordinary timed levels for now

@@ -56,7 +56,6 @@ class TSummary : public TPopUp {
   TAppObj* TimedMode = nullptr;
   std::unique_ptr<TGoldCounter> TimedScore, TimedTime, TimedGold, TimedTotal;
   TImgRef CoinImg;
-  TImgRef StarImg;
   float ShowAlpha = 0, dShowAlpha = 0;
   int DataTime = 0;
 
