@@ -1,5 +1,7 @@
 #include "data/BlockParser.h"
 
+#include <string_view>
+
 #include "data/TextUtil.h"
 
 namespace {
@@ -10,12 +12,6 @@ bool IsBlankOnly(const std::string& s) {
   return true;
 }
 
-bool EqualsUpper(const char* b, const char* e, const char* word) {
-  for (; b != e && *word; ++b, ++word)
-    if ((*b >= 'a' && *b <= 'z' ? *b - 32 : *b) != *word) return false;
-  return b == e && !*word;
-}
-
 }  // namespace
 
 int BlockValueType(const std::string& text) {
@@ -24,7 +20,8 @@ int BlockValueType(const std::string& text) {
   while (b < e && IsBlank(*b)) ++b;
   while (e > b && IsBlank(e[-1])) --e;
   if (b == e) return BLOCK_STRING;
-  if (EqualsUpper(b, e, "TRUE") || EqualsUpper(b, e, "FALSE")) return BLOCK_BOOL;
+  const std::string_view word(b, static_cast<size_t>(e - b));
+  if (EqualsNoCase(word, "TRUE") || EqualsNoCase(word, "FALSE")) return BLOCK_BOOL;
   bool point = false;
   for (const char* c = b; c < e; ++c) {
     if ((*c >= '0' && *c <= '9') || IsBlank(*c)) continue;

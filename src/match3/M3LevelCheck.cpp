@@ -12,6 +12,7 @@
 #include "data/RCMFile.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
+#include "match3/Campaign.h"
 #include "match3/M3Level.h"
 #include "match3/M3Obstacle.h"
 #include "match3/M3Tile.h"
@@ -21,7 +22,6 @@ namespace levelcheck {
 
 namespace {
 
-constexpr int kStageLevels[] = {14, 20, 21, 22, 23};
 // The frame pieces are 72 pixels wide, drawn centred on 60-pixel cells.
 constexpr float kFrameOverhang = 6;
 
@@ -55,7 +55,7 @@ bool IsBossLevelPath(const std::string& path) {
   if (!std::regex_search(path, m, re)) return false;
   int stage = std::atoi(m[1].str().c_str());
   int level = std::atoi(m[2].str().c_str());
-  return stage >= 1 && stage <= 5 && level == kStageLevels[stage - 1];
+  return stage >= 1 && stage <= kStageCount && level == StageLevelCount(stage);
 }
 
 std::vector<std::string> CheckLevel(TM3Game& game, const std::string& path, const Options& opt) {
@@ -218,17 +218,16 @@ int CheckCampaign(const std::string& gameDir, std::vector<std::string>* out) {
     return 1;
   }
   int problems = 0;
-  for (int stage = 1; stage <= 5; ++stage) {
-    for (int n = 1; n <= kStageLevels[stage - 1]; ++n) {
-      std::string path = gameDir + "data/levels/stage-" + std::to_string(stage) + "/Level-" +
-                         std::to_string(n) + ".txt";
+  for (int stage = 1; stage <= kStageCount; ++stage) {
+    for (int n = 1; n <= StageLevelCount(stage); ++n) {
+      std::string path = LevelPath(gameDir, stage, n);
       if (!std::filesystem::exists(path)) {
         out->push_back(path + ": missing");
         ++problems;
         continue;
       }
       Options opt;
-      opt.boss = n == kStageLevels[stage - 1];
+      opt.boss = n == StageLevelCount(stage);
       for (const std::string& p : CheckLevel(game, path, opt)) {
         out->push_back(path + ": " + p);
         ++problems;

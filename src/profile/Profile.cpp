@@ -19,11 +19,6 @@
 
 TProfile* CurrProfile = nullptr;
 
-int StageLevelCount(int stage) {
-  static const int kCounts[kStageCount] = {14, 20, 21, 22, 23};
-  return stage >= 1 && stage <= kStageCount ? kCounts[stage - 1] : 0;
-}
-
 TProfileLinks& ProfileLinks() {
   static TProfileLinks links;
   return links;
@@ -176,16 +171,7 @@ bool TProfile::AdvanceLevel() {
 int TProfile::FLOW_CHEAT_NextLevel() {
   // Moves on by the stage's own length: stepping past it by a fixed count would name
   // levels that do not exist.
-  CurrLevelId += 1;
-  if (CurrLevelId > StageLevelCount(CurrStageID)) {
-    CurrStageID += 1;
-    CurrLevelId = 1;
-  }
-  const char* target = CurrStageID > kStageCount ? "Outro" : "MapScreen";
-  if (CurrStageID > kStageCount) {
-    CurrStageID = kStageCount;
-    CurrLevelId = kEndMarkerLevel;
-  }
+  const char* target = AdvanceLevel() ? "Outro" : "MapScreen";
   if (TScreen* s = ScreenByName(target)) Control::SetCurrScreen(s);
   return 0;
 }
@@ -249,12 +235,7 @@ int TProfile::FLOW_ContinueGame() {
 
 int TProfile::FLOW_PlayFromMap() {
   if (isAtEnd()) return FLOW_GoOutro();
-  if (!LoadCurrLevel()) {
-    LevelNotPlayable(this);
-    return 0;
-  }
-  Go("MainGame");
-  return 0;
+  return FLOW_StartGameAfterIntro();
 }
 
 int TProfile::BankWonLevel(int score, int cash) {
@@ -282,8 +263,7 @@ int TProfile::FLOW_GoOutro() {
 }
 
 bool TProfile::LoadCurrLevel() {
-  std::string path = BaseDir + "data/levels/stage-" + std::to_string(CurrStageID) + "/Level-" +
-                     std::to_string(CurrLevelId) + ".txt";
+  std::string path = LevelPath(BaseDir, CurrStageID, CurrLevelId);
   std::string error;
   std::unique_ptr<TM3Level> level;
   if (MainGame) level = MainGame->LoadLevel(path, &error);
@@ -336,16 +316,6 @@ int TProfile::SaveMap(const TBlockFileRef& root) {
   Map->MyType = 0;
   root->AddBlock(Map);
   return 0;
-}
-
-std::string TProfile::ToText() {
-  auto root = NewBlock(FilePath(), nullptr);
-  SaveBasicData(root);
-  SavePowerups(root);
-  SaveMap(root);
-  std::string text;
-  for (auto& c : root->SubFiles) text += c->ToString2("");
-  return text;
 }
 
 bool TProfile::Save() {

@@ -14,10 +14,8 @@
 class TScreen;
 class TM3Level;
 #include "data/BlockFile.h"
+#include "match3/Campaign.h"
 
-// The campaign's shape: five stages, the last level of each a monster fight.
-constexpr int kStageCount = 5;
-int StageLevelCount(int stage);      // 14, 20, 21, 22, 23; 0 outside 1..5
 constexpr int kEndMarkerLevel = 24;  // stage 5 level 24: past the last level
 
 // The parts of the game a profile refers to by id but that live elsewhere (the city map,
@@ -107,8 +105,6 @@ class TProfile {
   std::string FilePath() const;
   // Reads the file's values without loading a level (the list, tests, tools).
   bool LoadData();
-  // The file's text as Save writes it.
-  std::string ToText();
   // Moves one level on; true when the campaign has just ended (end marker set).
   bool AdvanceLevel();
   void SetCurrScreen(TScreen* s);
