@@ -110,7 +110,7 @@ TStartOptions StartOptionsFrom(const TCommandLine& cl) {
   o.headless = cl.headless;
   o.windowed = cl.windowed;
   o.autoplay = cl.autoplay;
-  o.seed = cl.seed ? static_cast<long long>(*cl.seed) : -1;
+  o.seed = cl.seed;
   o.frames = cl.frames;
   o.screenshot = cl.screenshot;
   o.userDir = cl.userDir;
@@ -178,8 +178,7 @@ int StartGame(const TStartOptions& options) {
 }
 
 int RunApplication(const TStartOptions& options) {
-  plat::SeedAll(options.seed >= 0 ? static_cast<uint64_t>(options.seed)
-                                  : static_cast<uint64_t>(plat::Time().Millisecs()));
+  plat::SeedAll(options.seed ? *options.seed : static_cast<uint64_t>(plat::Time().Millisecs()));
   SetupUserDir(options.userDir);
   Settings::Load();
   GlobalSnd::Setup();

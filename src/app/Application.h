@@ -1,6 +1,8 @@
 #pragma once
 // Start-up: everything the game builds once, in order, then the main loop.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 struct TCommandLine;
@@ -9,7 +11,7 @@ struct TStartOptions {
   bool headless = false;
   bool windowed = false;  // force a window, whatever the FullScreen setting says
   bool autoplay = false;
-  long long seed = -1;  // -1: from the clock
+  std::optional<uint64_t> seed;  // none: from the clock
   int frames = -1;
   std::string screenshot;
   std::string userDir;

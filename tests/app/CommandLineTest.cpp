@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include <cstdint>
+
 #include <gtest/gtest.h>
+
+#include "app/Application.h"
 
 namespace {
 
@@ -27,6 +31,15 @@ TEST(CommandLine, AcceptsEveryOption) {
   TCommandLine headless;
   ASSERT_TRUE(headless.Parse({"--headless", "--frames", "10"}, &err)) << err;
   EXPECT_TRUE(headless.headless);
+}
+
+// Every whole seed reaches the game as given, the largest included; none means the clock.
+TEST(CommandLine, SeedReachesTheStartOptionsWhole) {
+  TCommandLine cl;
+  std::string err;
+  ASSERT_TRUE(cl.Parse({"--seed", "18446744073709551615"}, &err)) << err;
+  EXPECT_EQ(StartOptionsFrom(cl).seed, UINT64_MAX);
+  EXPECT_FALSE(StartOptionsFrom(TCommandLine()).seed.has_value());
 }
 
 TEST(CommandLine, RejectsBadInputNamingTheOption) {
