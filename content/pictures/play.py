@@ -40,7 +40,8 @@ def top_panel():
     cr.set_line_width(3)
     cr.set_source(gold_pattern(0, h))
     cr.stroke()
-    # Sockets for the numbers the screen writes: level at 1024, score at 900, gold at 544.
+    # Sockets for the numbers the screen writes: level at 1024, score at 900, gold at 544
+    # (wide enough for "999/999" beside the coin).
     for x, wd, label in ((1020, 68, "Level"), (896, 68, "Score")):
         rounded_rect(cr, x, 24, wd, 24, 6)
         cr.set_source_rgb(*AEGEAN_DARK)
@@ -49,7 +50,7 @@ def top_panel():
         cr.set_source(gold_pattern(24, 48))
         cr.stroke()
         text(cr, label, x - 8, 36, 17, fill=(0.25, 0.16, 0.06), align="right", display=True)
-    rounded_rect(cr, 540, 20, 62, 30, 7)
+    rounded_rect(cr, 540, 20, 106, 30, 7)
     cr.set_source_rgb(*AEGEAN_DARK)
     cr.fill_preserve()
     cr.set_line_width(1.5)

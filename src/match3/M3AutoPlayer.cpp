@@ -231,139 +231,166 @@ bool TM3Replay::FromText(const std::string& text, std::string* error) {
   return true;
 }
 
-TM3BotResult TM3AutoPlayer::Loop(uint64_t seed, const TM3Replay* script) {
+// One game in progress: the level, the clocks and what the player is waiting for.
+struct TM3AutoPlayer::TGameRun {
+  std::unique_ptr<TM3Level> level;
+  const TM3Replay* script = nullptr;
+  TM3PlayClock clock;
+  int64_t nextSecond = 0;  // the level clock's next tick
+  int64_t frame = 0;
+  size_t nextScripted = 0;
+  int64_t unsettledFrames = 0;
+  int64_t settledSince = -1;  // game ms the board has been at rest since, or -1
+  bool shuffling = false;     // the reshuffle's chips are in the air
+  int lastUncleared = -1;
+  int lastScore = 0;
+  plat::Random botRng{1};
   TM3BotResult res;
+};
+
+TM3BotResult TM3AutoPlayer::Loop(uint64_t seed, const TM3Replay* script) {
+  TGameRun run;
+  if (!Begin(run, seed, script)) return run.res;
+  const int64_t capFrames =
+      script ? script->endFrame
+             : static_cast<int64_t>(
+                   (config.timed ? run.level->MaxSeconds + 5 : config.maxSeconds) * 60.0 /
+                   config.delta);
+  for (; run.frame < capFrames; ++run.frame) {
+    ++run.res.frames;
+    Tick(run);
+    if (!CheckInvariants(run)) break;
+    if (!Decide(run)) break;
+    Act(run);
+    // The level clock, after the pointer, as on the level screen.
+    if (run.level->UpdateClock(game_.GameMs, &run.nextSecond, config.timed)) break;
+  }
+  run.res.seconds = static_cast<double>(run.clock.now) / 1000.0;
+  run.res.hash = BoardHash(game_);
+  replay_.endFrame = run.res.frames;
+  replay_.hash = run.res.hash;
+  game_.SetLevel(nullptr);
+  return run.res;
+}
+
+bool TM3AutoPlayer::Begin(TGameRun& run, uint64_t seed, const TM3Replay* script) {
   TM3Game& g = game_;
   g.SetLevel(nullptr);
   std::string error;
-  std::unique_ptr<TM3Level> level = CreateM3Level(config.levelPath, &g, 1, &error);
-  if (!level) {
-    res.error = error;
-    return res;
+  run.level = CreateM3Level(config.levelPath, &g, 1, &error);
+  if (!run.level) {
+    run.res.error = error;
+    return false;
   }
-  g.SetLevel(level.get());
+  g.SetLevel(run.level.get());
   g.MoveLevelCenterToPosition(512, 384);
   g.Calculate();
   plat::Rules().Seed(seed);
-  plat::Random botRng(seed * 0x9E3779B97F4A7C15ull + 7);
+  run.botRng = plat::Random(seed * 0x9E3779B97F4A7C15ull + 7);
+  run.script = script;
+  run.clock = TM3PlayClock(config.delta);
+  // Play starts with the level clock at the game clock: the first second is counted on
+  // the first frame, as on the level screen.
+  run.nextSecond = run.clock.now;
+  run.lastScore = run.level->Score;
+  run.res.ok = true;
 
   replay_ = TM3Replay{};
   replay_.level = config.levelPath;
   replay_.seed = seed;
   replay_.timed = config.timed;
   replay_.delta = config.delta;
+  return true;
+}
 
-  const double frameMs = 1000.0 / 60.0 * config.delta;
-  double clockMs = 0;
-  int64_t nextSecond = 1000;
-  const int64_t capFrames =
-      script ? script->endFrame
-             : static_cast<int64_t>((config.timed ? level->MaxSeconds + 5 : config.maxSeconds) *
-                                    60.0 / config.delta);
-  size_t nextScripted = 0;
-  int64_t unsettledFrames = 0;
-  int64_t settledSince = -1;
-  bool shuffling = false;
-  bool moveTested = false;
-  int lastUncleared = -1;
-  int lastScore = level->Score;
-  int64_t frame = 0;
-  int64_t processed = 0;
-  res.ok = true;
+void TM3AutoPlayer::Tick(TGameRun& run) {
+  // The engine's pass, fed as the level screen feeds it.
+  run.clock.Step();
+  game_.Delta = run.clock.delta;
+  game_.GameMs = run.clock.now;
+  game_.update();
+}
 
-  for (; frame < capFrames; ++frame) {
-    ++processed;
-    clockMs += frameMs;
-    g.Delta = config.delta;
-    g.GameMs = static_cast<int64_t>(clockMs);
-    g.update();
-
-    if (config.checkInvariants) {
-      std::string bad = CheckBoard(g);
-      if (bad.empty() && lastUncleared >= 0 && g.UnclearedTiles > lastUncleared) {
-        bad = "UnclearedTiles rose from " + std::to_string(lastUncleared) + " to " +
-              std::to_string(g.UnclearedTiles);
-      }
-      if (bad.empty() && (level->Score % 10 != 0 || level->Score < lastScore)) {
-        bad = "score " + std::to_string(level->Score) + " after " + std::to_string(lastScore);
-      }
-      if (!bad.empty()) {
-        res.ok = false;
-        res.error = "frame " + std::to_string(frame) + ": " + bad;
-        break;
-      }
+bool TM3AutoPlayer::CheckInvariants(TGameRun& run) {
+  TM3Game& g = game_;
+  std::string bad;
+  if (config.checkInvariants) bad = CheckFrame(g, run.lastUncleared, run.lastScore);
+  run.lastUncleared = g.UnclearedTiles;
+  run.lastScore = run.level->Score;
+  if (bad.empty()) {
+    if (g.isSettled()) {
+      run.unsettledFrames = 0;
+    } else if (++run.unsettledFrames > config.settleFrames) {
+      bad = "the board did not settle within " + std::to_string(config.settleFrames) + " frames";
     }
-    lastUncleared = g.UnclearedTiles;
-    lastScore = level->Score;
-
-    // The level clock.
-    if (g.GameMs >= nextSecond) {
-      nextSecond += 1000;
-      level->AddSecond();
-    }
-    const bool settled = g.isSettled();
-    if (settled) {
-      unsettledFrames = 0;
-    } else if (++unsettledFrames > config.settleFrames) {
-      res.ok = false;
-      res.error = "frame " + std::to_string(frame) + ": the board did not settle within " +
-                  std::to_string(config.settleFrames) + " frames";
-      break;
-    }
-    if (shuffling && g.FlyingChips() == 0) shuffling = false;
-
-    // The win test comes before the no-move test: a cleared board is a win even when
-    // it has no move left.
-    if (!shuffling && g.ChipsAreMoving == 0 && g.UnclearedTiles == 0 && settled) {
-      res.win = true;
-      break;
-    }
-    if (config.timed && level->Seconds >= level->MaxSeconds) break;
-
-    // The move test runs once each time the board comes to rest.
-    if (!settled) moveTested = false;
-    const bool testMoves = !shuffling && settled && !moveTested;
-    if (testMoves) moveTested = true;
-    if (testMoves && !g.isAnyMoveAvailable_SWAP()) {
-      g.Reshuffle(1);
-      shuffling = true;
-      ++res.reshuffles;
-      settledSince = -1;
-      continue;
-    }
-
-    if (script) {
-      while (nextScripted < script->actions.size() &&
-             script->actions[nextScripted].frame == frame) {
-        const TM3BotAction& a = script->actions[nextScripted++];
-        g.PickTile(g.GetTileRC(a.r1, a.c1));
-        g.PickTile(g.GetTileRC(a.r2, a.c2));
-        ++res.moves;
-      }
-      continue;
-    }
-    if (!settled || shuffling) {
-      settledSince = -1;
-      continue;
-    }
-    if (settledSince < 0) settledSince = g.GameMs;
-    if (g.GameMs - settledSince < static_cast<int64_t>(config.thinkSeconds * 1000)) continue;
-    TM3Move m;
-    if (!ChooseMove(g, config.policy, botRng, &m)) continue;
-    TM3BotAction a{frame, m.a->r, m.a->c, m.b->r, m.b->c};
-    replay_.actions.push_back(a);
-    g.pTile = nullptr;
-    g.PickTile(m.a);
-    g.PickTile(m.b);
-    ++res.moves;
-    settledSince = -1;
   }
-  res.frames = processed;
-  res.seconds = clockMs / 1000.0;
-  res.hash = BoardHash(g);
-  replay_.endFrame = processed;
-  replay_.hash = res.hash;
-  g.SetLevel(nullptr);
-  level.reset();
-  return res;
+  if (bad.empty()) return true;
+  run.res.ok = false;
+  run.res.error = "frame " + std::to_string(run.frame) + ": " + bad;
+  return false;
+}
+
+bool TM3AutoPlayer::Decide(TGameRun& run) {
+  // What the pass left, decided by the engine as for the level screen.
+  const int outcome = game_.BoardOutcome(run.shuffling ? 0 : 1);
+  if (outcome == TM3Game::M3BOARD_CLEARED) {
+    run.res.win = true;
+    return false;
+  }
+  if (outcome == TM3Game::M3BOARD_NOMOVES) {
+    game_.Reshuffle(1);
+    run.shuffling = true;
+    ++run.res.reshuffles;
+  }
+  return true;
+}
+
+void TM3AutoPlayer::Act(TGameRun& run) {
+  TM3Game& g = game_;
+  // While the reshuffle runs the pointer only waits for the chips to come back.
+  if (run.shuffling) {
+    if (g.FlyingChips() == 0) run.shuffling = false;
+    run.settledSince = -1;
+    return;
+  }
+  if (run.script) {
+    const auto& actions = run.script->actions;
+    while (run.nextScripted < actions.size() && actions[run.nextScripted].frame == run.frame) {
+      const TM3BotAction& a = actions[run.nextScripted++];
+      Swap(g, g.GetTileRC(a.r1, a.c1), g.GetTileRC(a.r2, a.c2));
+      ++run.res.moves;
+    }
+    return;
+  }
+  if (!g.isSettled()) {
+    run.settledSince = -1;
+    return;
+  }
+  if (run.settledSince < 0) run.settledSince = g.GameMs;
+  if (g.GameMs - run.settledSince < static_cast<int64_t>(config.thinkSeconds * 1000)) return;
+  TM3Move m;
+  if (!ChooseMove(g, config.policy, run.botRng, &m)) return;
+  replay_.actions.push_back(TM3BotAction{run.frame, m.a->r, m.a->c, m.b->r, m.b->c});
+  Swap(g, m.a, m.b);
+  ++run.res.moves;
+  run.settledSince = -1;
+}
+
+void TM3AutoPlayer::Swap(TM3Game& g, TM3Tile* a, TM3Tile* b) {
+  g.pTile = nullptr;
+  g.PickTile(a);
+  g.PickTile(b);
+}
+
+std::string TM3AutoPlayer::CheckFrame(TM3Game& g, int lastUncleared, int lastScore) {
+  std::string bad = CheckBoard(g);
+  if (bad.empty() && lastUncleared >= 0 && g.UnclearedTiles > lastUncleared) {
+    bad = "UnclearedTiles rose from " + std::to_string(lastUncleared) + " to " +
+          std::to_string(g.UnclearedTiles);
+  }
+  const int score = g.level->Score;
+  if (bad.empty() && (score % 10 != 0 || score < lastScore)) {
+    bad = "score " + std::to_string(score) + " after " + std::to_string(lastScore);
+  }
+  return bad;
 }

@@ -15,6 +15,26 @@
 
 enum class TM3BotPolicy { Random = 0, Greedy = 1 };
 
+// The game clock as the headless game runs it: a millisecond clock that a 60 Hz frame
+// (times delta) moves on by whole milliseconds, its fraction carried over (16, 17, 17,
+// ...), and the frame factor worked out from the whole milliseconds as the frame timer
+// does. The autoplayer steps the engine with it so that its games are those of the level
+// screen.
+struct TM3PlayClock {
+  explicit TM3PlayClock(float frameDelta = 1.0f) : frameMs(1000.0 / 60.0 * frameDelta) {}
+  void Step() {
+    carry += frameMs;
+    const auto whole = static_cast<int64_t>(carry);
+    carry -= static_cast<double>(whole);
+    now += whole;
+    delta = static_cast<float>(whole) / (1000.0f / 60.0f);
+  }
+  double frameMs;
+  double carry = 0;
+  int64_t now = 0;     // game milliseconds since play began
+  float delta = 1.0f;  // this frame's factor
+};
+
 struct TM3BotConfig {
   std::string defsDir = "Game/data/Match3Engine";
   std::string levelPath;
@@ -78,7 +98,22 @@ class TM3AutoPlayer {
   static bool ChooseMove(TM3Game& game, TM3BotPolicy policy, plat::Random& rng, TM3Move* out);
 
  private:
+  // One game: per frame the engine's pass (Tick), the invariants, the engine's
+  // end-of-pass decision (Decide), the pointer (Act) and the level clock, in the level
+  // screen's order.
+  struct TGameRun;
   TM3BotResult Loop(uint64_t seed, const TM3Replay* script);
+  // Loads the level and seeds the game; false with the error in run.res.
+  bool Begin(TGameRun& run, uint64_t seed, const TM3Replay* script);
+  void Tick(TGameRun& run);
+  // False (with the error in run.res) when a rule of the board is broken.
+  bool CheckInvariants(TGameRun& run);
+  // False when the game is over (won); starts a reshuffle on a board without moves.
+  bool Decide(TGameRun& run);
+  void Act(TGameRun& run);
+  static void Swap(TM3Game& g, TM3Tile* a, TM3Tile* b);
+  // "" when the frame is sound: the board, uncleared tiles and score only move one way.
+  static std::string CheckFrame(TM3Game& g, int lastUncleared, int lastScore);
 
   TM3Game game_;
   TM3Replay replay_;

@@ -63,10 +63,10 @@ class TM3Chip {
   float Heat = 0, dHeat = 0;
   int64_t waitTime = 0;
   int64_t partTime = 0;
-  int destroyType = 0;
+  int destroyType = 0;  // how the chip goes: 0 ordinary (drop and score), 2 blast, 6 heat
   float actFallSpeed = 0;
-  int MyPower = 0;
-  int CrossInterwal = 0;
+  int MyPower = 0;        // strength mark a small bomb leaves on its centre chip; unread
+  int CrossInterwal = 0;  // kept with the chip's fields; no rule reads it
   float pickedPer = 0.5f, dPickedPer = 0.5f;
 
   // Pool bookkeeping.

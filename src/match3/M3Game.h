@@ -57,10 +57,10 @@ class TM3Game {
   TM3Chip* pickedChip = nullptr;
   TM3Tile* pickedTile = nullptr;
   std::vector<std::unique_ptr<TM3Pair>> pairsList;
-  TM3Tile* lastOverTile = nullptr;
-  TM3Tile* overTile = nullptr;
-  TM3Tile* oTile = nullptr;
-  TM3Tile* pTile = nullptr;
+  TM3Tile* lastOverTile = nullptr;  // the tile under the pointer in the previous pass
+  TM3Tile* overTile = nullptr;      // the tile under the pointer in this pass, or null
+  TM3Tile* oTile = nullptr;         // overTile when it holds a chip, else null
+  TM3Tile* pTile = nullptr;         // the selected tile (the first of a swap), or null
   std::vector<TM3ChipRef> chainList;
   std::vector<TM3ChipRef> groupList;
   float tileW = 0, tileH = 0;
@@ -81,9 +81,9 @@ class TM3Game {
   int M3EVENT_SwapPerformed = 0;
   int lastCDrawX = 0, lastCDrawY = 0;
   int ChipsAreMoving = 0;
-  int hx = 0, hy = 0;
-  int holded = 0;
-  TM3ChipRef lastOChip, chainCHip;
+  int hx = 0, hy = 0;  // pointer position where the current press began (drag to swap)
+  int holded = 0;      // the left button is held down on the selected chip
+  TM3ChipRef lastOChip, chainCHip;  // chain mode: the chip last added, and the chain's head
 
   // Inputs the caller sets before each pass.
   float Delta = 1.0f;  // frame factor, 1.0 at 60 frames per second
@@ -97,6 +97,7 @@ class TM3Game {
   // Pictures the screen hands over; nothing is drawn without them.
   plat::ImageRef BoardBorder;  // 24 frames of 72 x 72
   TImgRef ChipLight;
+  TImgRef PickRing;  // frames the selected chip's cell, centre-handled
 
   // Ghost chips flying into a new power-up.
   std::vector<std::unique_ptr<TM3ChipFantom>> fantomList;
@@ -110,8 +111,14 @@ class TM3Game {
                    std::string* error = nullptr);
   bool LoadM3Obstacles(const std::string& path, int deferred = 0, int lazy = 1,
                        std::string* error = nullptr);
-  // Loads the four files from folder (…/data/Match3Engine/).
+  // Loads the four files from folder (…/data/Match3Engine/). Every file is tried, so
+  // that error names all that failed, one per line.
   bool LoadDefinitions(const std::string& folder, std::string* error = nullptr);
+  // Why the kinds are incomplete: one line per definition file that was missing,
+  // damaged or empty when it was last read; empty while every file read has loaded.
+  // Levels are refused on such an engine rather than played without, say, obstacles.
+  std::string DefinitionsError() const;
+  std::string definitionErrors[4];  // settings, tiles, chips, obstacles
   std::vector<std::string> warnings;
   int Init_TilesYoungerAndOlder();
   int Init_ObstaclesHigherAndLower();
@@ -134,6 +141,7 @@ class TM3Game {
   TM3Tile* GetTileByVector(const TM3Tile* t, int dr, int dc) const;
   TM3Chip* GetChipFromTile(const TM3Tile* t) const;
   TM3Tile* GetTileRC(int row, int col) const;
+  // The next three return the engine's one reused buffer: copy before the next call.
   const std::vector<TM3Tile*>& GetCrossTiles(int row, int col, int n);
   const std::vector<TM3Tile*>& GetBoxTiles(int row, int col, int n);
   const std::vector<TM3Tile*>& GetAllChipsOfType(const TM3ChipData* kind, int includeObstacled);

@@ -37,6 +37,19 @@ int M3ValueCount(const TRCMFile& f, const std::string& key) {
 namespace {
 
 constexpr int kMaxKinds = 1000;
+
+enum DefinitionFile { DEF_SETTINGS = 0, DEF_TILES = 1, DEF_CHIPS = 2, DEF_OBSTACLES = 3 };
+
+// Opens one definition file and keeps the engine's note of it current: a file that
+// fails leaves the kinds incomplete until it is read again successfully.
+std::unique_ptr<TRCMFile> OpenDefinitions(TM3Game* game, DefinitionFile which,
+                                          const std::string& path, std::string* error) {
+  std::string why;
+  auto file = OpenM3File(path, &why);
+  game->definitionErrors[which] = file ? std::string() : why;
+  if (!file && error) *error = why;
+  return file;
+}
 constexpr int kMaxFrames = 256;
 
 struct Reader {
@@ -81,7 +94,7 @@ struct Reader {
 }  // namespace
 
 bool TM3Game::LoadM3Settings(const std::string& path, std::string* error) {
-  auto file = OpenM3File(path, error);
+  auto file = OpenDefinitions(this, DEF_SETTINGS, path, error);
   if (!file) return false;
   Reader rd{this, *file, path};
   const TRCMFile& f = *file;
@@ -138,7 +151,7 @@ bool TM3Game::LoadM3Settings(const std::string& path, std::string* error) {
 }
 
 bool TM3Game::LoadM3Tiles(const std::string& path, int deferred, int lazy, std::string* error) {
-  auto file = OpenM3File(path, error);
+  auto file = OpenDefinitions(this, DEF_TILES, path, error);
   if (!file) return false;
   Reader rd{this, *file, path};
   const int n = rd.Count("tiles::i", kMaxKinds);
@@ -192,7 +205,7 @@ int TM3Game::Init_ObstaclesHigherAndLower() {
 }
 
 bool TM3Game::LoadM3Chips(const std::string& path, int deferred, int lazy, std::string* error) {
-  auto file = OpenM3File(path, error);
+  auto file = OpenDefinitions(this, DEF_CHIPS, path, error);
   if (!file) return false;
   const TRCMFile& f = *file;
   Reader rd{this, f, path};
@@ -259,7 +272,7 @@ bool TM3Game::LoadM3Chips(const std::string& path, int deferred, int lazy, std::
 }
 
 bool TM3Game::LoadM3Obstacles(const std::string& path, int deferred, int lazy, std::string* error) {
-  auto file = OpenM3File(path, error);
+  auto file = OpenDefinitions(this, DEF_OBSTACLES, path, error);
   if (!file) return false;
   const TRCMFile& f = *file;
   Reader rd{this, f, path};
@@ -299,8 +312,23 @@ bool TM3Game::LoadM3Obstacles(const std::string& path, int deferred, int lazy, s
 bool TM3Game::LoadDefinitions(const std::string& folder, std::string* error) {
   std::string dir = folder;
   if (!dir.empty() && dir.back() != '/') dir += '/';
-  return LoadM3Settings(dir + "settings.txt", error) &&
-         LoadM3Tiles(dir + "tiles.txt", 0, 1, error) &&
-         LoadM3Chips(dir + "chips.txt", 0, 1, error) &&
-         LoadM3Obstacles(dir + "obstacles.txt", 0, 1, error);
+  // No short cut: a player told about one missing file at a time would have to start
+  // the game once per file to learn what their installation lacks.
+  LoadM3Settings(dir + "settings.txt");
+  LoadM3Tiles(dir + "tiles.txt", 0, 1);
+  LoadM3Chips(dir + "chips.txt", 0, 1);
+  LoadM3Obstacles(dir + "obstacles.txt", 0, 1);
+  const std::string why = DefinitionsError();
+  if (!why.empty() && error) *error = why;
+  return why.empty();
+}
+
+std::string TM3Game::DefinitionsError() const {
+  std::string out;
+  for (const std::string& e : definitionErrors) {
+    if (e.empty()) continue;
+    if (!out.empty()) out += "\n";
+    out += e;
+  }
+  return out;
 }

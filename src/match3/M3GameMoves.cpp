@@ -129,7 +129,8 @@ int TM3Game::Reshuffle(int animated) {
 }
 
 int TM3Game::BoardOutcome(int normalPointerMode) {
-  if (!level) return M3BOARD_PLAY;
+  // A level without cells has nothing to clear and is never won.
+  if (!level || level->tile.empty()) return M3BOARD_PLAY;
   if (ChipsAreMoving == 0 && UnclearedTiles == 0 && FlyingChips() == 0) return M3BOARD_CLEARED;
   if (normalPointerMode && isSettled() && !isAnyMoveAvailable_SWAP()) return M3BOARD_NOMOVES;
   return M3BOARD_PLAY;

@@ -331,6 +331,14 @@ int TM3Level::CenterLevelCenterAt(float x, float y) {
 
 std::unique_ptr<TM3Level> CreateM3Level(const std::string& path, TM3Game* game, int flag,
                                         std::string* error) {
+  // Kinds that failed to load would silently drop out of the board (a level without its
+  // obstacles plays, and is won, as a different level): refuse it instead.
+  if (game && !game->DefinitionsError().empty()) {
+    if (error)
+      *error =
+          "\"" + path + "\": the board definitions are incomplete:\n" + game->DefinitionsError();
+    return nullptr;
+  }
   auto level = std::make_unique<TM3Level>();
   level->myM3Game = game;
   if (!level->Load(path, error)) return nullptr;

@@ -2,6 +2,7 @@
 // A loaded level: the grid of cells with their kinds, chips and obstacles, creators,
 // the time limit, score and coins, and the board frame worked out from the cells.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,18 @@ class TM3Level {
   int AddSecond() {
     ++Seconds;
     return 0;
+  }
+  // The level clock, run once a frame of play by the level screen and the autoplayer
+  // alike: a second is counted each time the game clock passes nextSecond. Returns true
+  // on the tick that finds a time-limited level at its limit: a 60-second level is lost
+  // at the tick after the counter shows 60. Play starts with nextSecond = the game clock,
+  // so the first second is counted on the first frame.
+  bool UpdateClock(int64_t nowMs, int64_t* nextSecond, bool timeLimited) {
+    if (nowMs <= *nextSecond) return false;
+    const bool out = timeLimited && Seconds >= MaxSeconds;
+    *nextSecond = nowMs + 1000;
+    AddSecond();
+    return out;
   }
 
   // Messages about bad values met while loading (each names the file and key).

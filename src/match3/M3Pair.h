@@ -18,13 +18,13 @@ class TM3Pair {
   TM3Level* myM3Level = nullptr;
   float tileW = 0, tileH = 0;
   int state = 0;  // 0 going, 1 checking, 2 going back
-  int kolejnosc = 0;
+  int kolejnosc = 0;  // drawing order: 0 draws chip 0 first, 1 chip 1 first (going back)
   float per = 0;
   float dPer = 0;
   TM3ChipRef chips[2];
   TM3Tile* tile[2] = {nullptr, nullptr};
   TM3Pos dim[2], dDim[2], actDim[2];
-  int bylo = 0;
+  int bylo = 0;  // the travel has reached its end once: the pair rests one pass there
   float p = 0;
   bool dead = false;  // destroyed; the engine drops it from pairsList after the pass
 

@@ -15,6 +15,8 @@ class TM3Obstacle;
 
 class TM3Tile {
  public:
+  // td: the cell's two layers of kind: td[0] the floor (null: no cell here), td[1] the
+  // overlay over it (moss and the like), or null.
   TM3TileData* td[2] = {nullptr, nullptr};
   TM3Level* myM3Level = nullptr;
   TM3Game* myM3Game = nullptr;
@@ -25,6 +27,8 @@ class TM3Tile {
   TM3Chip* chip = nullptr;
   int locked = 0;
   int isCreator = 0;
+  // trace: route marker of the board characters: 0 none, 2 start, 3 end, other values a
+  // cell of the route; traceN: the cell's step number along the route.
   int trace = 0, traceN = 0;
   TM3Tile* nextTile = nullptr;
   std::vector<int> Frame;
@@ -32,8 +36,8 @@ class TM3Tile {
   int r = 0, c = 0;
   float drawX = 0, drawY = 0;
   float ActDrawX = 0, actDrawY = 0;
-  int ozn = 0;
-  int FinderInt = 0;
+  int ozn = 0;        // debug mark: set when a board character is placed here
+  int FinderInt = 0;  // visited mark of the group finder; cleared by every tile update
   float Light = 0, dLight = 0;
   int64_t LightStartTime = 0;
   int LightTime = 0;

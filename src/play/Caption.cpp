@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/DeltaTime.h"
+#include "app/GlobalSnd.h"
 #include "platform/Platform.h"
 #include "play/FlyObject.h"
 #include "play/PlayPaths.h"
@@ -115,6 +116,8 @@ int TBeginGoCaption::update() {
 }
 
 int TBeginGoCaption::_Update_Begin(float t) {
+  // The word and its sound arrive together, once: on the entrance's first frame.
+  if (LastUpdated != 1) GlobalSnd::PlaySoundById(SND_GO);
   LastUpdated = 1;
   float k = SinD(90 * t);
   rot = 1440 * k;

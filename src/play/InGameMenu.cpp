@@ -43,6 +43,8 @@ void TInGameMenu::YesRestart() { ChangeScreen(MainGame, RestartFunction); }
 void TInGameMenu::YesMenu() { ChangeScreen(MainMenu, nullptr); }
 
 void TInGameMenu::Interface() {
+  // The buttons are cleared only once a press has acted, so that it reaches nothing else:
+  // a click is a hold that lasts from press to release, and clearing sooner ends it.
   if (ButtonResume->isPressed) {
     GoHide();
   } else if (ButtonRestart->isPressed) {
@@ -51,6 +53,8 @@ void TInGameMenu::Interface() {
     // Shown only once the options pop-up can be used.
   } else if (ButtonMenu->isPressed) {
     Ask(GetTxt(2), YesMenu);
+  } else {
+    return;
   }
   ClearButtons();
 }

@@ -50,6 +50,7 @@ class TMainGameReports : public TM3Listener {
  public:
   explicit TMainGameReports(TMainGame* g) : g_(g) {}
   void AddScore(float x, float y, int points) override { g_->AddScore(x, y, points); }
+  void AddDrop(const TM3ChipData* kind, float x, float y) override { g_->AddDrop(kind, x, y); }
   void StartCoinFlight(float x, float y) override { AddFlyingCash(x, y); }
   void ChipFlyOut(const TM3ChipData* from, const TM3ChipData* to, float x, float y, int delayMs,
                   int durationMs) override {
@@ -111,18 +112,19 @@ int TMainGame::SetupM3Game() {
       plat::ResolvePath(GamePath("gfx/Match3/BoardBorder.png")), 72, 72, 0, 24);
   if (Game->BoardBorder) plat::Gfx().MidHandleImage(*Game->BoardBorder);
   Game->SetupArrays();
-  std::string dir = GamePath("data/Match3Engine/");
+  // All four files are read even when one fails, so the message names every one that is
+  // missing; the engine remembers them and refuses levels until they are whole.
   std::string error;
-  if (!Game->LoadM3Settings(dir + "settings.txt", &error) ||
-      !Game->LoadM3Tiles(dir + "tiles.txt", 0, 1, &error) ||
-      !Game->LoadM3Chips(dir + "chips.txt", 0, 1, &error) ||
-      !Game->LoadM3Obstacles(dir + "obstacles.txt", 0, 1, &error)) {
-    plat::Win().MessageBox("Avalorn", "The board definitions cannot be read:\n" + error);
+  if (!Game->LoadDefinitions(GamePath("data/Match3Engine/"), &error)) {
+    plat::Win().MessageBox(
+        "Avalorn", "The board definitions cannot be read:\n" + error + "\nNo level can be played.");
   }
   for (auto& w : Game->warnings) std::printf("%s\n", w.c_str());
   Game->scr = reports_.get();
   Game->ChipLight = CreateImg(GamePath("gfx/gui/mainGame/ChipLight.png"));
   if (Game->ChipLight) MidHandleImg(Game->ChipLight.get());
+  Game->PickRing = CreateImg(GamePath("gfx/Match3/Chips.png") + "|Select");
+  if (Game->PickRing) MidHandleImg(Game->PickRing.get());
   HintArrow = CreateImg(GamePath("gfx/gui/mainGame/HintArrow.png"));
   if (HintArrow) MidHandleImg(HintArrow.get());
   return 0;
@@ -145,7 +147,8 @@ int TMainGame::SetupUI() {
   LevelText->SetAlign(1);
   ScoreText = CreateUIText("", 900, 26, 60, 20, UpperPanel, TxtWhite16S);
   ScoreText->SetAlign(1);
-  GoldText = CreateUIText("", 544, 22, 54, 25, UpperPanel, TxtButton32S[0]);
+  // Coins over coins, up to "999/999", in the socket right of the coin picture.
+  GoldText = CreateUIText("", 544, 22, 98, 26, UpperPanel, TxtYellow24S);
   GoldText->SetAlign(1);
   const int starX[3] = {500, 560, 620};
   for (int i = 0; i < 3; ++i)
@@ -159,7 +162,10 @@ int TMainGame::SetupBGUrls() {
   return 0;
 }
 
-int TMainGame::SetupEffects() { return 0; }
+int TMainGame::SetupEffects() {
+  DropsList.reserve(kMaxDrops);
+  return 0;
+}
 
 // ---------------------------------------------------------------- levels
 
@@ -259,6 +265,7 @@ int TMainGame::PrepareBackground() {
 }
 
 int TMainGame::PrepareClearings() {
+  DropsList.clear();
   ClearFlyObjects();
   ClearCaptions();
   CurrHint.reset();
@@ -508,8 +515,9 @@ int TMainGame::UpdateState_BEGIN() {
   LowerPanel->MoveIn(5, 0.02f, 0);
   UpperPanel->MoveIn(1, 0.02f, 0);
   State = NORMAL;
-  // The level clock starts with play, not with the fly-in.
-  NextSecond = Now() + 1000;
+  // The level clock starts with play, not with the fly-in: the first second is counted
+  // on the first frame of play.
+  NextSecond = Now();
   return 0;
 }
 
@@ -530,16 +538,31 @@ int TMainGame::UpdateState_NORMAL() {
   Game->update();
   if (Now() > NextLightTime) {
     ShowLights();
-    NextLightTime = Now() + 15000 + 2000 * plat::Rules().Int(1, 5);
+    // The light-up only changes the look: its timing comes from the looks stream, so a
+    // replay of the same moves gives the same game.
+    NextLightTime = Now() + 15000 + 2000 * LooksRand(1, 5);
   }
-  if (Game->ChipsAreMoving == 0 && Mode != MODE_Shuffle && Game->pairsList.empty() &&
-      Game->dropsList.empty() && !Game->isAnyMoveAvailable_SWAP()) {
-    NoMoreMoves();
+  // The engine decides what the pass left, for this screen and the autoplayer alike.
+  switch (Game->BoardOutcome(Mode == MODE_Normal)) {
+    case TM3Game::M3BOARD_CLEARED:
+      if (!Monster && isLevelPlayable()) WIN();
+      break;
+    case TM3Game::M3BOARD_NOMOVES:
+      NoMoreMoves();
+      break;
+    default:
+      break;
   }
-  UpdateMode();
   if (State != NORMAL) return 0;
+  UpdateMode();
   UpdateTime();
+  if (State != NORMAL) return 0;
   UpdateHint();
+  // The engine's developer keys, only with the cheat marker.
+  if (MarkerCheats) {
+    for (int key : {'E', 'N', '1', '2', '3'})
+      if (plat::In().KeyHit(key)) Game->CHEATS(key);
+  }
   return 0;
 }
 
@@ -551,8 +574,6 @@ bool TMainGame::isReadyForMove() const {
 int TMainGame::UpdateMode() {
   if (Mode == MODE_Normal) {
     Game->CONTROL_INTERFACE();
-    if (Game->ChipsAreMoving == 0 && Game->UnclearedTiles == 0 && !Monster && isLevelPlayable())
-      WIN();
     return 0;
   }
   if (Mode == MODE_Shuffle) Update_MODE_Shuffle();
@@ -560,22 +581,18 @@ int TMainGame::UpdateMode() {
 }
 
 int TMainGame::Update_MODE_Shuffle() {
-  if (FlyObjects().empty() && Game->FlyingChips() == 0) Mode = MODE_Normal;
+  // The engine keeps the reshuffle's timing (the flights on screen follow it), so the
+  // autoplayer, which has no flights, waits exactly as long.
+  if (Game->FlyingChips() == 0) Mode = MODE_Normal;
   return 0;
 }
 
 int TMainGame::UpdateTime() {
   int now = Now();
   bool timed = CurrProfile && CurrProfile->Mode == 1;
-  if (now > NextSecond) {
-    if (timed && !Monster && Level->Seconds >= Level->MaxSeconds) {
-      LOSE();
-    }
-    NextSecond = now + 1000;
-    Level->AddSecond();
-  }
+  if (Level->UpdateClock(now, &NextSecond, timed && !Monster)) LOSE();
   if (!Monster) {
-    float r = static_cast<float>(std::max(0, NextSecond - now));
+    float r = static_cast<float>(std::max<int64_t>(0, NextSecond - now));
     float target = 1.0f;
     if (Level->MaxSeconds > 0)
       target = std::max(0.0f, 1.0f - (r + 1000.0f * Level->Seconds) /
@@ -636,6 +653,31 @@ int TMainGame::UpdateState_LOSE() {
 
 int TMainGame::AddScore(float, float, int points) {
   if (Level) Level->Score += points;
+  return 0;
+}
+
+int TMainGame::AddDrop(const TM3ChipData* kind, float x, float y) {
+  if (!kind || !Game || DropsList.size() >= DropsList.capacity()) return 0;
+  TM3Drop& d = DropsList.emplace_back();
+  d.myM3Game = Game.get();
+  d.myM3Level = Level;
+  d.obj = kind;
+  d.x = x;
+  d.y = y;
+  // A hop sideways, left or right alike; only the look depends on it.
+  d.ax = LooksRnd(0.5f, 2.0f) * (LooksRand(0, 1) ? 1.0f : -1.0f);
+  d.update();
+  return 0;
+}
+
+int TMainGame::DrawDrops() {
+  // Drops step with the frame's delta in every state: they go on falling while the
+  // board flies away.
+  if (Game) Game->Delta = Delta;
+  for (TM3Drop& d : DropsList) {
+    if (!d.update()) d.draw();
+  }
+  std::erase_if(DropsList, [](const TM3Drop& d) { return d.dead; });
   return 0;
 }
 
@@ -763,6 +805,7 @@ void TMainGame::OnDraw() {
   DrawM3Game();
   if (Game) Game->DrawFantoms();
   DrawFlyObjectsFirst();
+  DrawDrops();
 }
 
 void TMainGame::OnDrawEnd() {
@@ -795,6 +838,7 @@ void TMainGame::Interface() {
 }
 
 void TMainGame::OnLeave() {
+  DropsList.clear();
   DestroyAllFlyObjects();
   ClearCaptions();
   CurrHint.reset();

@@ -5,12 +5,14 @@
 // summary, a loss to the lose pop-up.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "app/Screen.h"
 #include "data/Img.h"
+#include "match3/M3Drop.h"
 #include "match3/M3Listener.h"
 
 class TM3Game;
@@ -69,11 +71,15 @@ class TMainGame : public MainGameSettings {
   float CurrHitPoints = 0;
   int HintTime = 0;
   std::unique_ptr<TSwapHint> CurrHint;
+  // Chips destroyed the ordinary way hop off the board here. The list is reserved once
+  // (kMaxDrops) so that a cascade allocates nothing; a drop beyond it is not shown.
+  static constexpr size_t kMaxDrops = 512;
+  std::vector<TM3Drop> DropsList;
   TImgRef HintArrow;
   int NextLightTime = 0;
   float TimeLineCurrPer = 1.0f;
   int TimeLinePart = 0;
-  int NextSecond = 0;
+  int64_t NextSecond = 0;
   int CurAdX = 70, curAdY = 0;
 
   // Screen events.
@@ -157,6 +163,10 @@ class TMainGame : public MainGameSettings {
 
   // Ten points for a chip destroyed the ordinary way (x, y are not used).
   virtual int AddScore(float x, float y, int points);
+  // A destroyed chip of this kind starts to fall off the board from (x, y).
+  virtual int AddDrop(const TM3ChipData* kind, float x, float y);
+  // Moves every drop one frame on and draws it; finished drops leave the list.
+  int DrawDrops();
 
   // A level is loaded into the engine and has cells.
   bool isLevelPlayable() const;

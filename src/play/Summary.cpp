@@ -244,6 +244,7 @@ void TSummary::Interface() {
     CurrProfile->CurrStageID = banked.stage;
     CurrProfile->CurrLevelId = banked.level;
     CurrProfile->WonLevelBanked = false;
+    CurrProfile->SetCurrScreen(MainGame);  // banking had moved the resume point to the map
     continued = true;
     ChangeScreen(MainGame, RestartFunction);
   }

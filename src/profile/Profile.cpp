@@ -153,6 +153,11 @@ void TProfile::SetCurrScreen(TScreen* s) {
   CurrScreenName = s ? s->Name : "";
 }
 
+void TProfile::ResumeOn(const std::string& screenName) {
+  CurrScreen = ScreenByName(screenName.c_str());
+  CurrScreenName = screenName;
+}
+
 bool TProfile::AdvanceLevel() {
   CurrLevelId += 1;
   if (CurrLevelId > StageLevelCount(CurrStageID)) {
@@ -243,6 +248,9 @@ int TProfile::BankWonLevel(int score, int cash) {
   Score += score;
   AdvanceLevel();
   WonLevelBanked = true;
+  // Every win leads to the map, where the gold is spent; a profile saved while the
+  // summary is still up must resume there too, not straight in the next level.
+  ResumeOn("MapScreen");
   return 0;
 }
 

@@ -108,6 +108,9 @@ class TProfile {
   // Moves one level on; true when the campaign has just ended (end marker set).
   bool AdvanceLevel();
   void SetCurrScreen(TScreen* s);
+  // The screen to resume on by its name, kept even where that screen is not registered
+  // (tests, tools), so the saved file names it.
+  void ResumeOn(const std::string& screenName);
   // Messages about what a load corrected, for the log and for tests.
   std::vector<std::string> loadNotes;
 

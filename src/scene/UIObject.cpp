@@ -30,7 +30,14 @@ void TUIObject::UpdateObjectType() {
     }
   } else {
     isOver = in ? 1 : 0;
-    if (isOver && Mouse.leftHolded) isHolded = 1;
+    if (isOver && Mouse.leftHolded) {
+      isHolded = 1;
+    } else if (isOver && Mouse.leftPressed > 0) {
+      // A tap (a touchpad's, or a quick click on a slow frame) goes down and up between
+      // two updates: the button was never seen held, yet the player clicked it.
+      isPressed = 1;
+      GlobalSnd::Click();
+    }
   }
   UpdateUI();
 }

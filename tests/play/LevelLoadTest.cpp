@@ -91,6 +91,8 @@ TEST_F(LevelLoad, BoardWithoutMovesIsReshuffledAndPlayGoesOn) {
   profile->CurrLevelId = 1;
   ASSERT_TRUE(profile->LoadCurrLevel());
   game->State = TMainGame::NORMAL;
+  // A clock another test left running would jump on its next read.
+  FreezeGameClock();
   game->NextSecond = GameMilliSecs() + 1000;
   game->NoMoreMoves();
   EXPECT_EQ(game->Mode, TMainGame::MODE_Shuffle);

@@ -2,39 +2,66 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "app/AppSound.h"
 #include "app/DeltaTime.h"
 #include "app/GlobalSnd.h"
+#include "app/Settings.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "scene/Mouse.h"
 #include "scene/UIObject.h"
 
 namespace {
-// One frame of input: where the pointer is and whether the left button is down.
+// What the left button does during one frame. A tap goes down and up again before the
+// frame's update, as a touchpad tap (or a quick click on a slow frame) does; ReleaseTap
+// ends a hold and taps again within one frame.
+enum Left { Up, Down, Tap, ReleaseTap };
+
+// One frame of input: where the pointer is and what the left button does.
 struct Step {
   float x, y;
-  bool down;
+  Left left;
 };
 
 struct ClickCase {
   const char* label;
   std::vector<Step> steps;
-  int clickFrame;  // -1: no click
+  std::vector<int> clickFrames;  // the frames in which the button is clicked
   bool activated = true;
+};
+
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.label; }
+
+// Stands in for the click sound of the sounds list and counts how often it starts.
+class CountingSound : public TAppSound {
+ public:
+  int plays = 0;
+  void Play(float, float, float) override { ++plays; }
 };
 
 class ClickTest : public ::testing::TestWithParam<ClickCase> {
  protected:
   plat::ScriptedInput input;
+  CountingSound* click = nullptr;
   void SetUp() override {
     plat::Install(nullptr, nullptr, &input, nullptr, nullptr);
     GlobalSnd::Reset();
+    SoundOn = 1;
+    auto s = std::make_unique<CountingSound>();
+    s->id = SND_CLICK;
+    click = s.get();
+    GlobalSnd::SoundList.push_back(std::move(s));
     Mouse = TMouse();
   }
-  void TearDown() override { plat::Uninstall(); }
+  void TearDown() override {
+    GlobalSnd::Reset();
+    plat::Uninstall();
+  }
 };
 
 // A 100 x 40 button at (200, 100).
@@ -57,11 +84,9 @@ TEST_P(ClickTest, PressRegistersOnTheExpectedFrame) {
   for (size_t f = 0; f < c.steps.size(); ++f) {
     const Step& s = c.steps[f];
     input.Move(s.x, s.y);
-    if (s.down) {
-      input.Press(plat::MouseLeft);
-    } else {
-      input.Release(plat::MouseLeft);
-    }
+    if (s.left == Up || s.left == ReleaseTap) input.Release(plat::MouseLeft);
+    if (s.left != Up) input.Press(plat::MouseLeft);
+    if (s.left == Tap || s.left == ReleaseTap) input.Release(plat::MouseLeft);
     Mouse.update();
     bool holding = button->isHolded != 0;
     root.Update();
@@ -70,31 +95,35 @@ TEST_P(ClickTest, PressRegistersOnTheExpectedFrame) {
       EXPECT_EQ(button->isOver, 0) << "never hovered while a hold lasts";
     }
   }
-  if (c.clickFrame < 0) {
-    EXPECT_TRUE(clicks.empty());
-  } else {
-    EXPECT_EQ(clicks, std::vector<int>{c.clickFrame});
-  }
+  EXPECT_EQ(clicks, c.clickFrames);
+  EXPECT_EQ(click->plays, static_cast<int>(c.clickFrames.size())) << "one click sound a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, ClickTest,
     ::testing::Values(
-        ClickCase{
-            "PressAndReleaseOver", {{kIn, 120, false}, {kIn, 120, true}, {kIn, 120, false}}, 2},
+        ClickCase{"PressAndReleaseOver", {{kIn, 120, Up}, {kIn, 120, Down}, {kIn, 120, Up}}, {2}},
         ClickCase{"HoldSeveralFrames",
-                  {{kIn, 120, true}, {kIn, 120, true}, {kIn, 120, true}, {kIn, 120, false}},
-                  3},
-        ClickCase{
-            "DragOffAndRelease", {{kIn, 120, true}, {kOut, 120, true}, {kOut, 120, false}}, -1},
+                  {{kIn, 120, Down}, {kIn, 120, Down}, {kIn, 120, Down}, {kIn, 120, Up}},
+                  {3}},
+        ClickCase{"DragOffAndRelease", {{kIn, 120, Down}, {kOut, 120, Down}, {kOut, 120, Up}}, {}},
         ClickCase{"DragOffAndBack",
-                  {{kIn, 120, true}, {kOut, 120, true}, {kIn, 120, true}, {kIn, 120, false}},
-                  3},
+                  {{kIn, 120, Down}, {kOut, 120, Down}, {kIn, 120, Down}, {kIn, 120, Up}},
+                  {3}},
         ClickCase{
-            "CarriedInAlreadyHeld", {{kOut, 120, true}, {kIn, 120, true}, {kIn, 120, false}}, 2},
-        ClickCase{"BottomRightEdgeCounts", {{300, 140, true}, {300, 140, false}}, 1},
-        ClickCase{"OnePastTheEdgeMisses", {{301, 140, true}, {301, 140, false}}, -1},
-        ClickCase{"Deactivated", {{kIn, 120, true}, {kIn, 120, false}}, -1, false}),
+            "CarriedInAlreadyHeld", {{kOut, 120, Down}, {kIn, 120, Down}, {kIn, 120, Up}}, {2}},
+        ClickCase{"BottomRightEdgeCounts", {{300, 140, Down}, {300, 140, Up}}, {1}},
+        ClickCase{"OnePastTheEdgeMisses", {{301, 140, Down}, {301, 140, Up}}, {}},
+        ClickCase{"Deactivated", {{kIn, 120, Down}, {kIn, 120, Up}}, {}, false},
+        ClickCase{
+            "TapOverClicksInItsOwnFrame", {{kIn, 120, Up}, {kIn, 120, Tap}, {kIn, 120, Up}}, {1}},
+        ClickCase{"TapOutsideDoesNothing", {{kOut, 120, Tap}, {kIn, 120, Up}}, {}},
+        ClickCase{"TapOnTheBottomRightEdge", {{300, 140, Tap}}, {0}},
+        ClickCase{"TapOnePastTheEdgeMisses", {{301, 140, Tap}}, {}},
+        ClickCase{"TwoTapsTwoClicks", {{kIn, 120, Tap}, {kIn, 120, Tap}}, {0, 1}},
+        ClickCase{
+            "ReleaseAndTapInOneFrameClickOnce", {{kIn, 120, Down}, {kIn, 120, ReleaseTap}}, {1}},
+        ClickCase{"TapOnDeactivated", {{kIn, 120, Tap}}, {}, false}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(MouseTest, ClearLeavesNothingUnderThePointer) {

@@ -11,7 +11,7 @@ add_test(NAME match3.golden_replay
   COMMAND $<TARGET_FILE:avalorn-bot> --play-replay tests/fixtures/match3/golden-sample-2.replay
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(match3.golden_replay PROPERTIES
-  PASS_REGULAR_EXPRESSION "hash=5fd6fa77985297ca")
+  PASS_REGULAR_EXPRESSION "hash=05a9f1d795c17329")
 add_test(NAME match3.bot_refuses_missing_level
   COMMAND sh -c "$<TARGET_FILE:avalorn-bot> --level no/such/level.txt; test $? -eq 1"
   WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

@@ -31,6 +31,27 @@ import levels  # noqa: E402
 
 REPORT = os.path.join(levels.ROOT, "content", "levels", "report")
 MIN_SECONDS = 30
+# The first level is also where a newcomer finds out how a swap is made: a minute at least.
+FIRST_LEVEL_SECONDS = 60
+# Seconds the autoplayer waits, once the board is at rest, before its next swap. Someone
+# who knows the game takes about a second. On the first stage it plays a first-time
+# player: five seconds over each move of the first level, a little quicker with every
+# level after, until the practised pace at the eleventh.
+DEFAULT_THINK_SECONDS = 1.0
+FIRST_STAGE_THINK = {"first": 5.0, "learnt_per_level": 0.4}
+
+
+def think_seconds(stage, number):
+    if stage != 1:
+        return DEFAULT_THINK_SECONDS
+    learnt = FIRST_STAGE_THINK["learnt_per_level"] * (number - 1)
+    return round(max(DEFAULT_THINK_SECONDS, FIRST_STAGE_THINK["first"] - learnt), 2)
+
+
+def set_first_stage_think(seconds):
+    """--first-stage-think: the first level's pace for another kind of newcomer."""
+    if seconds is not None:
+        FIRST_STAGE_THINK["first"] = seconds
 
 
 def wilson(wins, n, z=1.96):
@@ -66,8 +87,9 @@ def parse_bot(text):
     return summary, runs
 
 
-def run_bot(bot, path, runs, seed, timed):
-    cmd = [bot, "--level", path, "--runs", str(runs), "--seed", str(seed), "--policy", "greedy"]
+def run_bot(bot, path, runs, seed, timed, think):
+    cmd = [bot, "--level", path, "--runs", str(runs), "--seed", str(seed), "--policy", "greedy",
+           "--think", str(think)]
     if timed:
         cmd.append("--timed")
     p = subprocess.run(cmd, cwd=levels.ROOT, capture_output=True, text=True)
@@ -90,7 +112,8 @@ def play_all(bot, rows, runs, seed, jobs, timed):
     results = {}
     with cf.ThreadPoolExecutor(max_workers=jobs) as ex:
         futs = {ex.submit(run_bot, bot, os.path.join(levels.ROOT, r["path"]), runs,
-                          seed + r["stage"] * 1000 + r["number"] * 10, timed): r["level"]
+                          seed + r["stage"] * 1000 + r["number"] * 10, timed,
+                          think_seconds(r["stage"], r["number"])): r["level"]
                 for r in rows}
         for f in cf.as_completed(futs):
             results[futs[f]] = f.result()
@@ -127,6 +150,7 @@ def certify(args):
     all_rows = levels.summary_rows()
     gold = sum(r["coins"] for r in all_rows)
     report = {"runs_per_level": args.runs, "seed": args.seed, "policy": "greedy", "mode": "timed",
+              "think_seconds": {r["level"]: think_seconds(r["stage"], r["number"]) for r in rows},
               "campaign_gold": gold,
               "gold_per_stage": {s: sum(r["coins"] for r in all_rows if r["stage"] == s)
                                  for s in levels.STAGE_LEVELS},
@@ -161,7 +185,12 @@ def write_markdown(rep, path):
     L.append("")
     L.append(f"The autoplayer (policy greedy, with its human pace of thinking) played every level "
              f"that is not a boss level {rep['runs_per_level']} times in timed mode (base seed "
-             f"{rep['seed']}). A level ships when its win rate lies in the band its source gives "
+             f"{rep['seed']}), on the level screen's rules and clock. Once the board is at rest it "
+             f"thinks before each swap: {DEFAULT_THINK_SECONDS:g} s as someone who knows the "
+             f"game, and on the first stage as a first-time player, {think_seconds(1, 1):g} s at "
+             f"1-1, {FIRST_STAGE_THINK['learnt_per_level']:g} s less with each level after, down "
+             f"to {DEFAULT_THINK_SECONDS:g} s (column 'think s'). A level ships when its win rate "
+             f"lies in the band its source gives "
              f"for its place in the campaign. The interval is the 95% Wilson interval; time left "
              f"is the level's limit minus the median playing time; stars are those the level "
              f"screen gives a win at that median time.")
@@ -175,11 +204,12 @@ def write_markdown(rep, path):
     L.append(f"Levels outside their band: {rep['failures']}. Boss levels (fights, no time limit, "
              f"not certified here): {', '.join(rep['boss_levels'])}.")
     L.append("")
-    L.append("| level | board | kinds | limit s | gold | band | win rate | 95% interval | median time left s | stars | ships | note |")
-    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|")
+    L.append("| level | board | kinds | limit s | think s | gold | band | win rate | 95% interval | median time left s | stars | ships | note |")
+    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for x in rep["levels"]:
         L.append(f"| {x['level']} | {x['rows']}x{x['cols']} ({x['cells']}) | {x['kinds']} | "
-                 f"{x['seconds']} | {x['coins']} | {x['band'][0]:.2f}-{x['band'][1]:.2f} | "
+                 f"{x['seconds']} | {rep['think_seconds'][x['level']]:g} | {x['coins']} | "
+                 f"{x['band'][0]:.2f}-{x['band'][1]:.2f} | "
                  f"{x['win_rate']:.2f} | {x['ci95'][0]:.2f}-{x['ci95'][1]:.2f} | "
                  f"{x['median_time_left']:.0f} | {x['stars_at_median']} | "
                  f"{'yes' if x['ships'] else '**no**'} | {x['note']} |")
@@ -320,7 +350,8 @@ def tune(args):
                   f"{len(ts)} relaxed runs; the level itself needs easing")
             continue
         # Never less than half a minute: a first-time player needs time to look.
-        new = max(MIN_SECONDS, int(math.ceil((t + 2) / 5.0) * 5))
+        floor = FIRST_LEVEL_SECONDS if (r["stage"], r["number"]) == (1, 1) else MIN_SECONDS
+        new = max(floor, int(math.ceil((t + 2) / 5.0) * 5))
         changes[r["level"]] = new
         print(f"{r['level']}: finishing times p50 {ts[len(ts) // 2]:.0f}s, p{int(target * 100)} "
               f"{t:.0f}s -> seconds {new} (was {r['seconds']})")
@@ -353,8 +384,11 @@ def main():
     ap.add_argument("--levels", default="")
     ap.add_argument("--quick", action="store_true")
     ap.add_argument("--tune", action="store_true")
+    ap.add_argument("--first-stage-think", type=float, default=None,
+                    help=f"seconds of thought per move at 1-1 (default {FIRST_STAGE_THINK['first']:g})")
     ap.add_argument("--plot-only", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args()
+    set_first_stage_think(args.first_stage_think)
     if args.plot_only:
         plot_or_delegate()
         return 0
