@@ -1,6 +1,7 @@
 #pragma once
-// The screens, pop-ups and loaders built at start-up, each made once and kept for the
-// whole run. Null until start-up has built them (tests build only what they need).
+// The screens, pop-ups and loaders built at start-up (CreateAllScreens, app/Application.h),
+// each made once and kept for the whole run. Null until start-up has built them (tests
+// build only what they need).
 
 class TLoadingScreen;
 class TMainGame;
@@ -48,6 +49,3 @@ extern TCharactersLoader* CharactersLoader;
 extern TDialogsPopUp* Dialogs;
 extern TMonsterLoader* MonstersLoader;
 extern TTutorialPopUp* Tutorial;
-
-// Builds every screen, pop-up and loader in the order of registration.
-void CreateAllScreens();

@@ -1,23 +1,15 @@
 #include "app/AppSound.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "app/DeltaTime.h"
 #include "app/GlobalSnd.h"
 #include "app/Settings.h"
 #include "data/DataPaths.h"
+#include "data/Log.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace {
 bool missingNoticeShown = false;
-
-float Approach(float v, float target, float step) {
-  if (v < target) return std::min(v + step, target);
-  if (v > target) return std::max(v - step, target);
-  return v;
-}
 }  // namespace
 
 void TAppSound::ResetMissingNotice() { missingNoticeShown = false; }
@@ -52,7 +44,7 @@ void TAppSound::Load() {
   std::string path = ExpandPath(url);
   if (!plat::FileExists(path)) {
     // The game goes on without this one sound: it plays nothing.
-    std::printf("No Sound file: '%s\n", path.c_str());
+    LogLine("No Sound file: '%s", path.c_str());
     if (!missingNoticeShown) {
       missingNoticeShown = true;
       plat::Win().MessageBox("Avalorn", "No Sound file: '" + path);
@@ -67,7 +59,7 @@ void TAppSound::Load() {
 
 void TAppSound::PlayAsMusic(float, float, float) {
   Load();
-  std::printf("Play music - %d\n", id);
+  LogLine("Play music - %d", id);
   GlobalSnd::PlayMusic(this);
 }
 
@@ -128,7 +120,8 @@ void TAppSound::update() {
     Destroy();
     return;
   }
-  Vol = Approach(Vol, dVol, volSpeed * Delta);
+  // A plain step: the sound stops on the frame it reaches 0.
+  Vol = StepToward(Vol, dVol, volSpeed * Delta);
   plat::Snd().SetVolume(chn, Vol * SoundVolume * MyNormalVolume);
   if (Vol == 0 && dVol == 0) {
     plat::Snd().Stop(chn);

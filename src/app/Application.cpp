@@ -1,6 +1,5 @@
 #include "app/Application.h"
 
-#include <cstdio>
 #include <memory>
 
 #include "app/AllScreens.h"
@@ -18,6 +17,7 @@
 #include "app/System.h"
 #include "app/TextStyles.h"
 #include "app/Tunables.h"
+#include "data/Log.h"
 #include "data/TextUtil.h"
 #include "map/MapScreen.h"
 #include "platform/Files.h"
@@ -41,6 +41,7 @@
 #include "profile/Scores.h"
 #include "profile/YesOrNo.h"
 #include "scene/Mouse.h"
+#include "scene/UIObject.h"
 #include "story/CharactersLoader.h"
 #include "story/DialogShow.h"
 #include "story/DialogsPopUp.h"
@@ -49,34 +50,17 @@
 #include "story/WarStory.h"
 #include "tutorial/TutorialPopUp.h"
 
-TMainGame* MainGame = nullptr;
-TMainMenu* MainMenu = nullptr;
-TIntro* Intro = nullptr;
-TOutro* Outro = nullptr;
-TWarStory* WarStory = nullptr;
-TDialogShow* DialogShow = nullptr;
-TMapScreen* MapScreen = nullptr;
-TOptions* Options = nullptr;
-TProfiles* Profiles = nullptr;
-TEnterName* EnterName = nullptr;
-TYesOrNo* YesOrNo = nullptr;
-TScores* Scores = nullptr;
-TSummary* LevelSummary = nullptr;
-TPickMode* PickMode = nullptr;
-TLosePopUp* Lose = nullptr;
-TInGameMenu* InGameMenu = nullptr;
-TCaptionsLoader* CaptionsLoader = nullptr;
-TCredits* Credits = nullptr;
-TCharactersLoader* CharactersLoader = nullptr;
-TDialogsPopUp* Dialogs = nullptr;
-TMonsterLoader* MonstersLoader = nullptr;
-TTutorialPopUp* Tutorial = nullptr;
-
 namespace {
 // Held for the whole run: the slot that lets this copy run.
 plat::SingleInstance instanceSlot;
 }  // namespace
 
+// The screens, pop-ups and loaders live as long as the process, and are deliberately
+// never destroyed. They reach one another through the globals of app/AllScreens.h even
+// as they go (a profile's level, the level screen's flights and coins), so no order of
+// teardown is safe; and main() shuts the platform down once the game returns, after
+// which no screen may give back a picture or a sound. The process's end returns the
+// memory.
 void CreateAllScreens() {
   LoadingScreen = new TLoadingScreen();
   LoadingScreen->Init(-1, "LoadingScreen", 0);
@@ -103,24 +87,24 @@ void CreateAllScreens() {
   Dialogs = new TDialogsPopUp();
   MonstersLoader = new TMonsterLoader();
   Tutorial = new TTutorialPopUp();
-}
 
-TStartOptions StartOptionsFrom(const TCommandLine& cl) {
-  TStartOptions o;
-  o.headless = cl.headless;
-  o.windowed = cl.windowed;
-  o.autoplay = cl.autoplay;
-  o.seed = cl.seed;
-  o.frames = cl.frames;
-  o.screenshot = cl.screenshot;
-  o.userDir = cl.userDir;
-  return o;
+  // The layers below reach these screens, and the sounds, only through links.
+  LoadingScreen->NextScreen = MainMenu;
+  LoadProfilesStep = [] {
+    if (Profiles) Profiles->LoadProfiles();
+  };
+  SaveGameState = [] {
+    if (Profiles) Profiles->Save();
+    if (Options) Options->Save();
+  };
+  TUIObject::ClickSound = [] { GlobalSnd::Click(); };
+  LinkProfileToPlay();
 }
 
 std::string ReadLangDir(const std::string& localFile) {
   std::string text;
   if (!plat::ReadText(plat::ResolvePath(localFile), &text)) {
-    std::printf("Missing language file: %s (using \"en\")\n", localFile.c_str());
+    LogLine("Missing language file: %s (using \"en\")", localFile.c_str());
     return "en";
   }
   std::string lang = Trim(text);
@@ -130,8 +114,8 @@ std::string ReadLangDir(const std::string& localFile) {
     if (c == '/' || c == '\\' || c == ':' || static_cast<unsigned char>(c) < 32) plain = false;
   }
   if (!plain) {
-    std::printf("%s: '%s' is not a language folder name (using \"en\")\n", localFile.c_str(),
-                lang.c_str());
+    LogLine("%s: '%s' is not a language folder name (using \"en\")", localFile.c_str(),
+            lang.c_str());
     return "en";
   }
   return lang;
@@ -158,7 +142,7 @@ int StartGame(const TStartOptions& options) {
   Mouse = TMouse();
   CreateAllScreens();
   CreateTextStyles();
-  Crosser = new TCrosser();
+  Crosser = new TCrosser();  // kept for the run, as the screens are
   DebugLogOn = 1;
   LangDir = ReadLangDir("Game/Local.txt");
   {
@@ -167,7 +151,7 @@ int StartGame(const TStartOptions& options) {
     if (plat::ReadText(plat::ResolvePath(path), &title)) {
       plat::Win().SetTitle(title);
     } else {
-      std::printf("Missing text file: %s\n", path.c_str());
+      LogLine("Missing text file: %s", path.c_str());
       plat::Win().SetTitle("Avalorn");
     }
   }

@@ -1,23 +1,14 @@
 #pragma once
-// Start-up: everything the game builds once, in order, then the main loop.
+// Start-up: everything the game builds once, in order, then the main loop. It makes
+// every screen and pop-up, so it sits above them all (its own library).
 
-#include <cstdint>
-#include <optional>
 #include <string>
 
-struct TCommandLine;
+#include "app/CommandLine.h"  // TStartOptions
 
-struct TStartOptions {
-  bool headless = false;
-  bool windowed = false;  // force a window, whatever the FullScreen setting says
-  bool autoplay = false;
-  std::optional<uint64_t> seed;  // none: from the clock
-  int frames = -1;
-  std::string screenshot;
-  std::string userDir;
-};
-
-TStartOptions StartOptionsFrom(const TCommandLine& cl);
+// Builds every screen, pop-up and loader in the order of registration, and fills the
+// links through which the layers below reach the ones above them.
+void CreateAllScreens();
 
 // The global initialisation, then RunApplication. Returns the process exit code.
 int StartGame(const TStartOptions& options);

@@ -1,16 +1,11 @@
 #include "app/AvalornPopUp.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/DeltaTime.h"
 #include "app/Tunables.h"
+#include "data/MathUtil.h"
+#include "platform/Canvas.h"
 
 int TAvalornPopUp::SideCounter = 0;
-
-namespace {
-constexpr float kPi = 3.14159265358979323846f;
-}
 
 TAvalornPopUp::TAvalornPopUp() { CenterPoint = CreateAppObj("Center", 0, 0, this); }
 
@@ -28,7 +23,8 @@ void TAvalornPopUp::SetSide() {
   Calculate();
   EndX = 0;
   EndY = 0;
-  static const float starts[4][2] = {{0, -768}, {1366, 0}, {0, 768}, {-1366, 0}};
+  static const float starts[4][2] = {
+      {0, -plat::kFrameH}, {plat::kCanvasW, 0}, {0, plat::kFrameH}, {-plat::kCanvasW, 0}};
   StartX = starts[Side][0];
   StartY = starts[Side][1];
   UpdateShow();
@@ -41,11 +37,11 @@ void TAvalornPopUp::UpdateObjectType() {
   } else if (PopUpStatus == 1) {
     UpdateHide();
   }
-  Per = std::min(Per + POPUPSHOWSPEED * Delta, 1.0f);
+  Per = StepToward(Per, 1.0f, POPUPSHOWSPEED * Delta);
 }
 
 void TAvalornPopUp::UpdateShow() {
-  float k = std::sin(90.0f * Per * kPi / 180.0f);
+  float k = SinD(90.0f * Per);
   CenterPoint->SetXY(StartX + (EndX - StartX) * k, StartY + (EndY - StartY) * k);
   if (Per == 1) {
     PopUpStatus = 2;
@@ -60,7 +56,7 @@ void TAvalornPopUp::GoHide() {
 }
 
 void TAvalornPopUp::UpdateHide() {
-  float k = std::sin(90.0f * (1 - Per) * kPi / 180.0f);
+  float k = SinD(90.0f * (1 - Per));
   CenterPoint->SetXY(StartX + (EndX - StartX) * k, StartY + (EndY - StartY) * k);
   if (Per == 1) {
     Unlock();

@@ -73,3 +73,15 @@ std::string TCommandLine::Usage() {
          "  --autoplay         let the autoplayer drive the pointer\n"
          "  --help             this text\n";
 }
+
+TStartOptions StartOptionsFrom(const TCommandLine& cl) {
+  TStartOptions o;
+  o.headless = cl.headless;
+  o.windowed = cl.windowed;
+  o.autoplay = cl.autoplay;
+  o.seed = cl.seed;
+  o.frames = cl.frames;
+  o.screenshot = cl.screenshot;
+  o.userDir = cl.userDir;
+  return o;
+}

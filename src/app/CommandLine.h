@@ -21,3 +21,16 @@ struct TCommandLine {
   bool Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
 };
+
+// What start-up takes from the command line.
+struct TStartOptions {
+  bool headless = false;
+  bool windowed = false;  // force a window, whatever the FullScreen setting says
+  bool autoplay = false;
+  std::optional<uint64_t> seed;  // none: from the clock
+  int frames = -1;
+  std::string screenshot;
+  std::string userDir;
+};
+
+TStartOptions StartOptionsFrom(const TCommandLine& cl);

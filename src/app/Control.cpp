@@ -1,7 +1,6 @@
 #include "app/Control.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/DeltaTime.h"
 #include "app/Frames.h"
@@ -9,7 +8,9 @@
 #include "app/PopUp.h"
 #include "app/Screen.h"
 #include "app/System.h"
+#include "data/Log.h"
 #include "data/TextUtil.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -23,7 +24,7 @@ void DiscardHits() { plat::In().Flush(); }
 std::string ReadTrimmed(const std::string& path) {
   std::string text;
   if (!plat::ReadText(plat::ResolvePath(path), &text)) {
-    std::printf("Missing text file: %s\n", path.c_str());
+    LogLine("Missing text file: %s", path.c_str());
     return "";
   }
   return Trim(text);
@@ -82,7 +83,7 @@ void Control::FlipScreen() {
   g.SetBlend(plat::Blend::Alpha);
   g.SetRotation(0);
   g.SetAlpha(1.0f);
-  g.DrawRect(-171, 767, 1366, 8);
+  g.DrawRect(-plat::kWideFrameX, plat::kFrameH - 1, plat::kCanvasW, 8);
   PresentFrame();
   SetFrameOrigin();
 }

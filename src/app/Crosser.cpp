@@ -1,12 +1,13 @@
 #include "app/Crosser.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "app/Control.h"
 #include "app/DeltaTime.h"
 #include "app/System.h"
 #include "data/DataPaths.h"
+#include "data/Log.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "scene/UIImage.h"
@@ -29,7 +30,7 @@ void TCrosser::Setup() {
 
 void TCrosser::Update() {
   if (Per == 1) CheckCrossStep();
-  Per = std::min(Per + CrossSpeed * Delta, 1.0f);
+  Per = StepToward(Per, 1.0f, CrossSpeed * Delta);
 }
 
 void TCrosser::CheckCrossStep() {
@@ -86,11 +87,12 @@ void TCrosser::DrawSpin() {
   int B = static_cast<int>(383 + h * 0.5f * s);
   g.SetScale(1, 1);
   g.SetColor(0, 0, 0);
-  g.DrawRect(-172, -1, static_cast<float>(L + 172), 768);
-  g.DrawRect(static_cast<float>(R), -1, static_cast<float>(1366 - R), 768);
+  g.DrawRect(-plat::kWideFrameX - 1, -1, static_cast<float>(L) + plat::kWideFrameX + 1,
+             plat::kCanvasH);
+  g.DrawRect(static_cast<float>(R), -1, static_cast<float>(plat::kCanvasW - R), plat::kCanvasH);
   g.DrawRect(static_cast<float>(L), -1, static_cast<float>(R - L), static_cast<float>(T + 1));
   g.DrawRect(static_cast<float>(L), static_cast<float>(B), static_cast<float>(R - L),
-             static_cast<float>(768 - B));
+             static_cast<float>(plat::kCanvasH - B));
   g.SetScale(s, s);
   g.SetColor(255, 255, 255);
   g.SetRotation(360 * Per);
@@ -111,7 +113,7 @@ void StartChange(TScreen* screen, std::function<void()> func, int noPrepare) {
   Crosser->Reset();
   Crosser->NoPrepare = noPrepare;
   Control::SetCurrScreenInstantly(Crosser);
-  std::printf("Changing to: %s\n", screen ? screen->Name.c_str() : "");
+  LogLine("Changing to: %s", screen ? screen->Name.c_str() : "");
   std::fflush(stdout);
 }
 }  // namespace

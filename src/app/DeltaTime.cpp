@@ -1,12 +1,10 @@
 #include "app/DeltaTime.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "platform/Platform.h"
 
 TDeltaTime* DeltaTimer = nullptr;
-TGameClock GameClock;
 
 namespace {
 int NowMs() { return static_cast<int>(plat::Time().Millisecs()); }
@@ -72,14 +70,3 @@ void UpdateFrameTime() {
 void ResetFrameTime() {
   for (int i = 0; i < 100; ++i) UpdateFrameTime();
 }
-
-int GameMilliSecs() {
-  int now = NowMs();
-  if (GameClock.last == 0) GameClock.last = now;
-  GameClock.step = std::abs(now - GameClock.last);
-  GameClock.total += GameClock.step;
-  GameClock.last = now;
-  return GameClock.total;
-}
-
-void FreezeGameClock() { GameClock.last = 0; }

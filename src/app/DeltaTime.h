@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "data/Approach.h"
+// The game clock (GameMilliSecs, FreezeGameClock) lives below, with the delta.
+#include "data/GameClock.h"
 
 class TDeltaTime {
  public:
@@ -35,17 +37,8 @@ class TDeltaTime {
 extern TDeltaTime* DeltaTimer;
 // Delta (data/Approach.h): 1.0 when the last frame took exactly 1/60 s; never clamped.
 
-struct TGameClock {
-  int total = 0;
-  int last = 0;  // 0: not running, the next read adds nothing
-  int step = 0;
-};
-extern TGameClock GameClock;
-
 // Makes DeltaTimer (at 60 fps) when there is none yet.
 void CreateDeltaTimer();
 void UpdateFrameTime();
 // Forgets the time a long blocking step took, so that Delta does not jump.
 void ResetFrameTime();
-int GameMilliSecs();
-void FreezeGameClock();

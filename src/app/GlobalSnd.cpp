@@ -9,6 +9,7 @@
 #include "app/Tunables.h"
 #include "data/BlockFile.h"
 #include "data/DataPaths.h"
+#include "data/Log.h"
 #include "data/TextUtil.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -69,7 +70,7 @@ void GlobalSnd::Update() {
 }
 
 void GlobalSnd::UpdateCurrMusic() {
-  MusicFade = std::min(MusicFade + FadeInSpeed * Delta, 1.0f);
+  MusicFade = StepToward(MusicFade, 1.0f, FadeInSpeed * Delta);
   if (!CurrMusic || !MusicChannel) return;
   auto& a = plat::Snd();
   if (a.Playing(MusicChannel)) {
@@ -84,7 +85,7 @@ void GlobalSnd::UpdateCurrMusic() {
 }
 
 void GlobalSnd::UpdateLastMusic() {
-  LastMusicFade = std::max(LastMusicFade - FadeOutSpeed * Delta, 0.0f);
+  LastMusicFade = StepToward(LastMusicFade, 0.0f, FadeOutSpeed * Delta);
   if (!LastMusic || !LastMusicChannel) return;
   auto& a = plat::Snd();
   if (!a.Playing(LastMusicChannel)) return;
@@ -145,7 +146,7 @@ void GlobalSnd::PlayMusic(TAppSound* s) {
   MusicChannel = s->snd ? plat::Snd().Play(s->snd, 0.0f, true) : 0;
   MusicFade = 0;
   float vol = s->Vol * MusicVolume * MusicFade;
-  std::printf("THE VOLUME: %g\n", vol);
+  LogLine("THE VOLUME: %g", vol);
   if (MusicChannel) {
     plat::Snd().SetVolume(MusicChannel, vol);
     if (MusicOn) plat::Snd().Resume(MusicChannel);

@@ -7,47 +7,7 @@
 #include <vector>
 
 #include "app/AppSound.h"
-
-// Ids of the sounds and tracks the game plays (the sounds list defines them).
-enum SoundId : int {
-  SND_OBSTACLE_LIGHT = 1,
-  SND_OBSTACLE_HEAVY = 2,
-  SND_CHIP_LAND = 3,     // with 21 and 22
-  SND_CHIP_DESTROY = 4,  // with 23 and 24, at 0.3
-  SND_POWERUP_CHIP = 6,
-  SND_MONSTER_HIT = 8,
-  SND_CLICK = 9,
-  SND_BOMB = 10,
-  SND_LIGHTNING = 11,
-  SND_CROSS = 12,
-  SND_HAMMER = 13,
-  SND_CRYSTAL = 14,
-  SND_COLLECT = 16,
-  SND_MONSTER_ATTACK = 17,
-  SND_SHIELD = 18,
-  SND_FLY_TILE_END = 19,
-  SND_GO = 20,
-  SND_CHIP_LAND_2 = 21,
-  SND_CHIP_LAND_3 = 22,
-  SND_CHIP_DESTROY_2 = 23,
-  SND_CHIP_DESTROY_3 = 24,
-  SND_MONSTER_DEFEATED = 27,
-  SND_OBSTACLE_CRACK = 28,
-  SND_SWAP_MATCH = 29,
-  SND_BUILDING_BOUGHT = 30,
-  SND_LOST_NO_MOVES = 31,
-  SND_LEVEL_WON = 32,
-  SND_LOST_ON_TIME = 33,
-  SND_COIN = 34,
-  MUS_WIN = 103,
-  MUS_LOSE = 104,
-  MUS_MONSTER = 105,
-  MUS_STORY = 106,
-  MUS_MAP = 107,
-  MUS_MENU = 108,
-  MUS_LEVEL_FIRST = 301,
-  MUS_LEVEL_LAST = 305,
-};
+#include "data/SoundIds.h"
 
 class GlobalSnd {
  public:

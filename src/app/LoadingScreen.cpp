@@ -1,9 +1,7 @@
 #include "app/LoadingScreen.h"
 
-#include <algorithm>
 #include <cstdio>
 
-#include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/Crosser.h"
 #include "app/DeltaTime.h"
@@ -13,10 +11,9 @@
 #include "app/System.h"
 #include "app/TextStyles.h"
 #include "data/DataPaths.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "profile/MainMenu.h"
-#include "profile/Profiles.h"
 #include "scene/UIImage.h"
 #include "scene/UIText.h"
 
@@ -25,6 +22,7 @@ std::vector<TScreen*> LoadQueue;
 std::vector<TLoader*> LoaderList;
 int LoadQueueTotal = 0;
 int ProfilesLoaded = 0;
+std::function<void()> LoadProfilesStep;
 
 void TLoadingScreen::OnSetup() {
   Back = LoadPicture(BaseDir + "gfx/gui/loading/back.jpg", false);
@@ -32,7 +30,7 @@ void TLoadingScreen::OnSetup() {
   Bar = LoadPicture(BaseDir + "gfx/gui/loading/Bar.png", false);
   Hint = dynamic_cast<TUIText*>(FindObject("Hint"));
   if (Hint) {
-    Hint->w = 1024;
+    Hint->w = plat::kFrameW;
     Hint->h = 40;
     Hint->SetAlign(1);
     Hint->SetClass(TxtWhite24S, 0);
@@ -46,8 +44,9 @@ void TLoadingScreen::OnDraw() {
     ResetFrameTime();
     ByloStart = 1;
   }
-  if (Back) g.DrawImage(*Back, -171, 0);
-  if (BarPanel) g.DrawImage(*BarPanel, 512, static_cast<float>(768 - BarPanel->height / 2));
+  if (Back) g.DrawImage(*Back, -plat::kWideFrameX, 0);
+  if (BarPanel)
+    g.DrawImage(*BarPanel, 512, static_cast<float>(plat::kFrameH - BarPanel->height / 2));
   if (Bar) {
     float bw = static_cast<float>(Bar->width) * LoadProgress();
     g.DrawSubImageRect(*Bar, 341, 699, bw, static_cast<float>(Bar->height), 0, 0, bw,
@@ -55,10 +54,10 @@ void TLoadingScreen::OnDraw() {
   }
   g.SetColor(0, 0, 0);
   g.SetAlpha(Fade);
-  g.DrawRect(-171, 0, 1366, 768);
+  g.DrawRect(-plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
   g.SetColor(255, 255, 255);
   g.SetAlpha(1.0f);
-  Fade = std::max(Fade - 0.05f * Delta, 0.0f);
+  Fade = StepToward(Fade, 0.0f, 0.05f * Delta);
   if (Hint) Hint->SetA(1.0f - Fade);
 }
 
@@ -66,7 +65,7 @@ void TLoadingScreen::OnUpdate() {
   if (Fade > 0) return;
   if (LoadStep()) {
     // Loading ends once: from here on the crosser is the current screen.
-    if (MainMenu && Control::CurrScreen == this) ChangeScreen(MainMenu);
+    if (NextScreen && Control::CurrScreen == this) ChangeScreen(NextScreen);
   }
 }
 
@@ -88,7 +87,7 @@ bool LoadStep() {
     return false;
   }
   if (!ProfilesLoaded) {
-    if (Profiles) Profiles->LoadProfiles();
+    if (LoadProfilesStep) LoadProfilesStep();
     ProfilesLoaded = 1;
     return false;
   }

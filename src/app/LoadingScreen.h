@@ -1,6 +1,7 @@
 #pragma once
 // The screen that sets everything up, one piece a frame, behind a filling bar.
 
+#include <functional>
 #include <vector>
 
 #include "app/Screen.h"
@@ -20,7 +21,9 @@ class TLoadingScreen : public TScreen {
 
   // The hint line of the objects file, faded in with the screen.
   class TUIText* Hint = nullptr;
-  // Where the loading screen goes when everything is loaded (the main menu).
+  // Where the loading screen goes when everything is loaded (the main menu; start-up
+  // sets it).
+  TScreen* NextScreen = nullptr;
 };
 
 extern TLoadingScreen* LoadingScreen;
@@ -28,6 +31,9 @@ extern std::vector<TScreen*> LoadQueue;
 extern std::vector<TLoader*> LoaderList;
 extern int LoadQueueTotal;
 extern int ProfilesLoaded;
+// The loading step after the queue, run once: start-up reads the profiles list here (the
+// loading screen knows no profiles). Unset, the step does nothing.
+extern std::function<void()> LoadProfilesStep;
 
 void BuildLoadQueue();
 bool LoadStep();

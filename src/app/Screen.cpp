@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "app/Control.h"
 #include "app/DeltaTime.h"
@@ -9,7 +10,9 @@
 #include "app/PopUp.h"
 #include "app/Tunables.h"
 #include "data/BlockFile.h"
+#include "data/Log.h"
 #include "data/TxtFile.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -38,11 +41,12 @@ void TScreen::SetupObjects() {
   if (Name.empty()) return;
   std::string path = BaseDir + "Local/" + LangDir + "/Data/" + Name + "/Objects.txt";
   if (!plat::FileExists(path)) return;
-  std::vector<TAppObj*> kept;
+  std::vector<std::unique_ptr<TAppObj>> kept;
   kept.swap(Objects);
   TBlockFileRef file = ReadBlockFile(path);
   if (file) LoadSubObjects(file);
-  Objects.insert(Objects.begin(), kept.begin(), kept.end());
+  Objects.insert(Objects.begin(), std::make_move_iterator(kept.begin()),
+                 std::make_move_iterator(kept.end()));
 }
 
 void TScreen::Setup() {
@@ -63,7 +67,7 @@ void TScreen::DrawPopUpDarkFade() {
   g.SetRotation(0);
   g.SetScale(1, 1);
   g.SetAlpha(PopUpFade * 0.5f);
-  g.DrawRect(-200, 0, 2000, 768);
+  g.DrawRect(-200, 0, 2000, plat::kCanvasH);
 }
 
 void TScreen::DrawPopUps() {
@@ -80,17 +84,12 @@ void TScreen::UpdatePopUps() {
 void TScreen::UpdatePopUpFade() {
   if (IsPopUp()) return;
   dPopUpFade = ShowedPopUps.empty() ? 0.0f : 1.0f;
-  float step = POPUPDARKFADESPEED * Delta;
-  if (PopUpFade < dPopUpFade) {
-    PopUpFade = std::min(PopUpFade + step, dPopUpFade);
-  } else if (PopUpFade > dPopUpFade) {
-    PopUpFade = std::max(PopUpFade - step, dPopUpFade);
-  }
+  PopUpFade = ApproachValue(PopUpFade, dPopUpFade, POPUPDARKFADESPEED);
 }
 
 std::string TScreen::GetTxt(int n) {
   if (!TxtFile) {
-    std::printf("Text File '%s' not loaded for screen: %s\n", Name.c_str(), Name.c_str());
+    LogLine("Text File '%s' not loaded for screen: %s", Name.c_str(), Name.c_str());
     return "";
   }
   return TxtFile->GetLine(n);

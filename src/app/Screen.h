@@ -30,7 +30,7 @@ class TScreen : public TAppObj {
   virtual void DrawPopUps();
   virtual void UpdatePopUps();
   virtual void UpdatePopUpFade();
-  virtual std::string GetTxt(int n);
+  std::string GetTxt(int n) override;
   virtual void OnInit() {}
   virtual void OnSetup() {}
   virtual void OnPrepare() {}
@@ -43,7 +43,8 @@ class TScreen : public TAppObj {
 
   void Draw() override;
   void Update() override;
-  TScreen* AsScreen() override { return this; }
+  // The numbered lines of its text file, for the objects on it.
+  bool HoldsTexts() const override { return true; }
 
   // Loaders are set up without texts, objects or placement.
   virtual bool IsLoader() const { return false; }

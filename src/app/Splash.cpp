@@ -1,7 +1,5 @@
 #include "app/Splash.h"
 
-#include <algorithm>
-
 #include "app/DeltaTime.h"
 #include "app/Frames.h"
 #include "app/System.h"
@@ -26,12 +24,8 @@ void TSplash::Setup() {
 }
 
 void TSplash::UpdateFade() {
-  float step = fSpeed * Delta;
-  if (fade < dFade) {
-    fade = std::min(fade + step, dFade);
-  } else if (fade > dFade) {
-    fade = std::max(fade - step, dFade);
-  }
+  // A plain step: the next picture waits for the fade to arrive.
+  fade = StepToward(fade, dFade, fSpeed * Delta);
 }
 
 void TSplash::Update() {

@@ -1,18 +1,14 @@
 #include "app/System.h"
 
-#include <cstdio>
-
-#include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/DeltaTime.h"
 #include "app/GlobalSnd.h"
 #include "app/LoadingScreen.h"
 #include "app/Settings.h"
+#include "data/Log.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 #include "platform/Platform.h"
-#include "profile/Options.h"
-#include "profile/Profiles.h"
 #include "scene/Mouse.h"
 
 std::string PauseText;
@@ -23,7 +19,7 @@ int WideFrame = 0;
 int ExitRequested = 0;
 
 void DebugLog(const std::string& text) {
-  if (DebugLogOn) std::printf("> %s\n", text.c_str());
+  if (DebugLogOn) LogLine("> %s", text.c_str());
 }
 
 void RequestExit() { ExitRequested = 1; }
@@ -87,9 +83,10 @@ void PauseLoop() {
   }
 }
 
+std::function<void()> SaveGameState;
+
 void SaveOnExit() {
-  if (Profiles) Profiles->Save();
-  if (Options) Options->Save();
+  if (SaveGameState) SaveGameState();
 }
 
 void DrawLoadingNotice() {

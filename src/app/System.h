@@ -2,6 +2,7 @@
 // The per-frame system step, the pause shown while the window is suspended, the
 // loading notice, the display mode, and the way the game ends.
 
+#include <functional>
 #include <string>
 
 #include "platform/Graphics.h"
@@ -19,8 +20,10 @@ void UpdateSystem();
 // A close request or Alt+F4 saves and ends the game; true when it did.
 bool CheckExit();
 void PauseLoop();
-// Saves the profile list and the options.
+// Saves the profile list and the options, through SaveGameState: start-up hangs their
+// saves there (the system step knows neither). Unset, nothing is saved.
 void SaveOnExit();
+extern std::function<void()> SaveGameState;
 void DrawLoadingNotice();
 // Draws text centred on (512, 384) in the pause font, as the pause and loading notices do.
 void DrawCentredNotice(const std::string& text);

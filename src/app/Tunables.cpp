@@ -144,22 +144,22 @@ std::string TIniBlock::ToString() const {
 std::vector<TIniBlock> ParseIniText(const std::string& text) {
   std::vector<std::string> words;
   std::string word;
-  auto end = [&] {
+  auto endWord = [&] {
     std::string t = Trim(word);
     if (!t.empty()) words.push_back(std::move(t));
     word.clear();
   };
   for (char c : text) {
     if (c == ' ' || c == '\n') {
-      end();
+      endWord();
     } else if (c == '=') {
-      end();
+      endWord();
       words.emplace_back("=");
     } else {
       word += c;
     }
   }
-  end();
+  endWord();
 
   std::vector<TIniBlock> sections;
   size_t i = 0;

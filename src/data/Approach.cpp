@@ -39,3 +39,9 @@ float ApproachValue(float value, float target, float step, float factor) {
   }
   return value;
 }
+
+float StepToward(float value, float target, float step) {
+  if (value < target) return std::min(value + step, target);
+  if (value > target) return std::max(value - step, target);
+  return value;
+}

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "data/TextUtil.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -12,13 +13,6 @@ namespace {
 std::string Upper(std::string s) {
   for (char& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return s;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-  while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-  return s.substr(a, b - a);
 }
 
 std::string ListPathFor(const std::string& texPath) {
@@ -59,15 +53,8 @@ int TImgTexture::loadTex(const std::string& texPath, int texFlags, int deferred,
   }
   std::string bytes;
   if (!plat::ReadBytes(plat::ResolvePath(ListPathFor(texPath)), &bytes)) return 0;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] == '\n') {
-      lines.push_back(Trim(bytes.substr(start, i - start)));
-      start = i + 1;
-    }
-  }
-  if (start < bytes.size()) lines.push_back(Trim(bytes.substr(start)));
+  std::vector<std::string> lines = SplitTerminated(bytes, '\n');
+  for (std::string& line : lines) line = Trim(line);
   // The first line holds a count that the records themselves make redundant.
   for (size_t i = 1; i + 4 < lines.size(); i += 5) {
     auto e = std::make_shared<TImg>();

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -89,6 +90,33 @@ std::string Trim(std::string_view s) {
   while (b < e && IsBlank(s[b])) ++b;
   while (e > b && IsBlank(s[e - 1])) --e;
   return std::string(s.substr(b, e - b));
+}
+
+std::vector<std::string> Split(std::string_view text, char sep) {
+  std::vector<std::string> out;
+  size_t from = 0;
+  for (;;) {
+    const size_t at = text.find(sep, from);
+    if (at == std::string_view::npos) break;
+    out.emplace_back(text.substr(from, at - from));
+    from = at + 1;
+  }
+  out.emplace_back(text.substr(from));
+  return out;
+}
+
+std::vector<std::string> SplitTerminated(std::string_view text, char sep) {
+  std::vector<std::string> out = Split(text, sep);
+  if (out.back().empty()) out.pop_back();
+  return out;
+}
+
+std::vector<std::string> SplitNonEmpty(std::string_view text, char sep) {
+  std::vector<std::string> out;
+  for (std::string& field : Split(text, sep)) {
+    if (!field.empty()) out.push_back(std::move(field));
+  }
+  return out;
 }
 
 std::string UpperCase(std::string_view s) { return MapCase<UpperChar>(s); }

@@ -31,6 +31,18 @@ class TDataMessageCapture {
 inline bool IsBlank(char c) { return static_cast<unsigned char>(c) <= 32; }
 std::string Trim(std::string_view s);
 
+// Splitting at one separator character.
+// Split keeps every field: n separators give n + 1 fields, so "a||b" gives
+// {"a", "", "b"}, a separator at either end gives an empty first or last field, and ""
+// gives {""}.
+std::vector<std::string> Split(std::string_view text, char sep);
+// As Split, but a separator at the very end closes the last field instead of opening an
+// empty one, as a line feed ends a file's last line: "a\nb\n" at '\n' gives {"a", "b"},
+// "a\n\n" gives {"a", ""}, and "" gives {}.
+std::vector<std::string> SplitTerminated(std::string_view text, char sep);
+// Only the fields that are not empty: " a  b " at ' ' gives {"a", "b"}; "" gives {}.
+std::vector<std::string> SplitNonEmpty(std::string_view text, char sep);
+
 // Upper- and lower-casing of UTF-8 text, ASCII fast, with the common Latin, Greek and
 // Cyrillic letters.
 std::string UpperCase(std::string_view s);

@@ -36,18 +36,6 @@ void SortKeys(std::vector<Key>& keys, Pos pos) {
   });
 }
 
-std::vector<std::string> SplitOn(const std::string& text, char sep) {
-  std::vector<std::string> out;
-  if (text.empty()) return out;
-  size_t from = 0;
-  for (;;) {
-    size_t p = text.find(sep, from);
-    out.push_back(text.substr(from, p == std::string::npos ? std::string::npos : p - from));
-    if (p == std::string::npos) return out;
-    from = p + 1;
-  }
-}
-
 float DimPos(const TDim& d) { return d.position; }
 float TfrPos(const TTFR& t) { return t.Position; }
 
@@ -130,7 +118,8 @@ std::string TTrack::ToString() const {
 
 void TTrack::FromString(const std::string& text) {
   dim.clear();
-  for (const auto& piece : SplitOn(text, '|')) dim.push_back(DimFromText(piece));
+  if (text.empty()) return;  // no keys at all, not one empty key
+  for (const auto& piece : Split(text, '|')) dim.push_back(DimFromText(piece));
 }
 
 TTrack TrackFromText(const std::string& text) {
@@ -272,7 +261,8 @@ std::string TTransform::ToString() const {
 
 void TTransform::FromString(const std::string& text) {
   tfr.clear();
-  for (const auto& piece : SplitOn(text, '#')) tfr.push_back(TFRFromText(piece));
+  if (text.empty()) return;  // no keys at all, not one empty key
+  for (const auto& piece : Split(text, '#')) tfr.push_back(TFRFromText(piece));
 }
 
 TTransform TransformFromText(const std::string& text) {

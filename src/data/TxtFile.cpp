@@ -9,17 +9,7 @@ std::string TTxtFile::GetLine(int n) const {
   return txt[static_cast<size_t>(n - 1)];
 }
 
-void TTxtFile::SetText(const std::string& text) {
-  txt.clear();
-  size_t from = 0;
-  for (;;) {
-    size_t lf = text.find('\n', from);
-    if (lf == std::string::npos) break;
-    txt.push_back(text.substr(from, lf - from));
-    from = lf + 1;
-  }
-  if (from < text.size()) txt.push_back(text.substr(from));
-}
+void TTxtFile::SetText(const std::string& text) { txt = SplitTerminated(text, '\n'); }
 
 std::string TTxtFile::GetText() const {
   std::string out;

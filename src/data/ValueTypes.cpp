@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "data/BlockFile.h"
 #include "data/Dim.h"
@@ -13,19 +14,7 @@
 #include "platform/Random.h"
 
 std::vector<std::string> SplitValueText(const std::string& text) {
-  std::vector<std::string> pieces;
-  size_t from = 0;
-  for (;;) {
-    size_t p = text.find(',', from);
-    if (p == std::string::npos) {
-      pieces.push_back(text.substr(from));
-      break;
-    }
-    pieces.push_back(text.substr(from, p - from));
-    from = p + 1;
-  }
-  if (pieces.back().empty()) pieces.pop_back();
-  return pieces;
+  return SplitTerminated(text, ',');
 }
 
 namespace {
@@ -226,7 +215,9 @@ void TTFR::SetDataFromOtherTFR(const TTFR& other) {
 }
 
 float TTFR::GetSplatPer(float t) const {
-  constexpr double kRad = 3.14159265358979323846 / 180.0;
+  // In double, not through the float helpers of data/MathUtil.h: the curves keep the exact
+  // values every squashed track is drawn with.
+  constexpr double kRad = std::numbers::pi / 180.0;
   double d = t;
   switch (isSplaszczenie) {
     case 0:

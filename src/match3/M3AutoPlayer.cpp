@@ -34,12 +34,12 @@ int Clearable(const TM3Tile* t) {
 
 double BlastValue(TM3Game& g, TM3Tile* at, int kind) {
   double v = 0;
-  if (kind == 101) {
+  if (kind == CHIP_CROSS) {
     v += Clearable(at);
     for (auto d : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
       v += Clearable(g.GetTileRC(at->r + d.first, at->c + d.second));
     }
-  } else if (kind == 103) {
+  } else if (kind == CHIP_BOMB) {
     for (int i = -3; i <= 3; ++i) {
       for (int j = -3; j <= 3; ++j) {
         if ((i == -3 && j == -3) || (i == 3 && j == 3)) continue;
@@ -55,8 +55,8 @@ double BlastValue(TM3Game& g, TM3Tile* at, int kind) {
 double MoveValue(TM3Game& g, const TM3Move& m) {
   const int ka = m.a->chip->cd->id, kb = m.b->chip->cd->id;
   // A swapped power-up fires in the cell it moves into.
-  if (ka > 100) return BlastValue(g, m.b, ka);
-  if (kb > 100) return BlastValue(g, m.a, kb);
+  if (isPowerUpChipId(ka)) return BlastValue(g, m.b, ka);
+  if (isPowerUpChipId(kb)) return BlastValue(g, m.a, kb);
   std::swap(m.a->chip, m.b->chip);
   std::vector<TM3Tile*> la = SwapMatchFinder::FindMatches(&g, m.a);
   std::vector<TM3Tile*> lb = SwapMatchFinder::FindMatches(&g, m.b);

@@ -2,6 +2,9 @@
 
 #include <cmath>
 
+#include "data/Approach.h"
+#include "data/MathUtil.h"
+#include "data/SoundIds.h"
 #include "match3/M3ChipData.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -9,22 +12,6 @@
 #include "match3/M3Tile.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
-
-namespace {
-constexpr float kPi = 3.14159265358979f;
-float SinDeg(float d) { return std::sin(d * kPi / 180.0f); }
-
-// Moves v toward target by step, stopping there.
-void Approach(float& v, float target, float step) {
-  if (v < target) {
-    v += step;
-    if (v > target) v = target;
-  } else if (v > target) {
-    v -= step;
-    if (v < target) v = target;
-  }
-}
-}  // namespace
 
 int TM3Chip::CountDrawPosition() {
   if (!myTile) return 0;
@@ -135,18 +122,19 @@ void TM3Chip::_updateFlyOut() {
 
 void TM3Chip::_updateHeat() {
   if (Heat < dHeat) {
-    Heat += 0.02f * myM3Game->Delta;
-    if (Heat >= dHeat) {
-      Heat = dHeat;
-      DestroyByFall();
-    }
+    Heat = StepToward(Heat, dHeat, 0.02f * myM3Game->Delta);
+    if (Heat == dHeat) DestroyByFall();
   }
 }
 
-void TM3Chip::_updateStatePer() { Approach(statePer, dStatePer, statePerSpeed * myM3Game->Delta); }
+// Plain steps where an arrival is waited on: a chip being destroyed goes when statePer
+// reaches 1, and the picked chip turns round at each end of its rock.
+void TM3Chip::_updateStatePer() {
+  statePer = StepToward(statePer, dStatePer, statePerSpeed * myM3Game->Delta);
+}
 
 void TM3Chip::_updatePicked() {
-  Approach(pickedPer, dPickedPer, 0.05f * myM3Game->Delta);
+  pickedPer = StepToward(pickedPer, dPickedPer, 0.05f * myM3Game->Delta);
   if (myTile == nullptr || myM3Game->pTile != myTile) {
     dPickedPer = 0.5f;
   } else if (pickedPer == dPickedPer) {
@@ -157,22 +145,17 @@ void TM3Chip::_updatePicked() {
 
 void TM3Chip::_updateOverAdd() {
   const float d = myM3Game->Delta;
+  // Out fast, back slowly; cut to whole pixels where drawn, so a plain step.
   auto step = [d](float& v, float target) {
-    if (v < target) {
-      v += 1.0f * d;
-      if (v > target) v = target;
-    } else if (v > target) {
-      v -= 0.25f * d;
-      if (v < target) v = target;
-    }
+    v = StepToward(v, target, v < target ? d : 0.25f * d);
   };
   step(oAdx, dOadx);
   step(oAdy, dOady);
 }
 
-void TM3Chip::_updateAlpha() { Approach(alpha, dAlpha, 0.05f * myM3Game->Delta); }
+void TM3Chip::_updateAlpha() { alpha = ApproachValue(alpha, dAlpha, 0.05f, myM3Game->Delta); }
 void TM3Chip::_updateScale() {
-  if (state != STATE_DESTROY) Approach(scale, dScale, 0.05f * myM3Game->Delta);
+  if (state != STATE_DESTROY) scale = ApproachValue(scale, dScale, 0.05f, myM3Game->Delta);
 }
 
 void TM3Chip::_updateAnim() {
@@ -198,10 +181,7 @@ void TM3Chip::_updateAnim() {
 
 void TM3Chip::_updateChange() {
   if (!NextCD) return;
-  if (ChangePer != 1) {
-    ChangePer += 0.02f * myM3Game->Delta;
-    if (ChangePer > 1) ChangePer = 1;
-  }
+  ChangePer = StepToward(ChangePer, 1.0f, 0.02f * myM3Game->Delta);
   if (ChangePer == 1) {
     cd = NextCD;
     NextCD = nullptr;
@@ -287,13 +267,13 @@ int TM3Chip::_update_STATE_WaitForDestroy() {
 int TM3Chip::_update_STATE_Destroy() {
   TM3Game* g = myM3Game;
   if (g->GameMs < waitTime) return 0;
-  if (cd && cd->id > 100) {
+  if (cd && cd->isPowerUp()) {
     // A power-up caught in a line or blast vanishes without firing.
     statePer = 1;
     DestroyNow();
     return 0;
   }
-  if (destroyType == 0) {
+  if (destroyType == DESTROY_ORDINARY) {
     statePer = 1;
     CountDrawPosition();
     TM3Listener& s = g->Scr();
@@ -307,17 +287,17 @@ int TM3Chip::_update_STATE_Destroy() {
       s.AddDrop(cd, actDrawX, actDrawY);
     }
     s.AddScore(actDrawX, actDrawY, 10);
-  } else if (destroyType == 6) {
+  } else if (destroyType == DESTROY_HEAT) {
     Heat = (statePer <= 0.7f) ? statePer / 0.7f : 1 - (statePer - 0.7f) / 0.3f;
   }
   const float p = statePer;
   if (p < 0.3f) {
-    const float s = SinDeg(p / 0.3f * 90);
+    const float s = SinD(p / 0.3f * 90);
     scale = 1 + 0.25f * s;
     rot = 0;
     lightAlpha = 0.75f * s;
   } else {
-    const float s = SinDeg((p - 0.3f) / 0.7f * 90);
+    const float s = SinD((p - 0.3f) / 0.7f * 90);
     scale = 1.25f - 1.25f * s;
     rot = -180 * s;
     lightAlpha = 0.75f - 0.75f * s;
@@ -332,9 +312,9 @@ int TM3Chip::DestroyAsPowerUp() {
   if (!alive || !cd || !t) return 0;
   if (_pair) _pair->destroy();
   const int id = cd->id;
-  if (id == 101) g->Cross(t);
-  if (id == 102) g->Lightning(t);
-  if (id == 103) g->Bomb(t);
+  if (id == CHIP_CROSS) g->Cross(t);
+  if (id == CHIP_LIGHTNING) g->Lightning(t);
+  if (id == CHIP_BOMB) g->Bomb(t);
   // The blast may have scheduled this chip too; it leaves now either way.
   if (alive) DestroyNow();
   return 0;
@@ -381,7 +361,7 @@ int TM3Chip::StopFall() {
   ady = 0;
   landVY = -myM3Game->speedFallChip / 3;
   actFallSpeed = 0;
-  static const int kSounds[3] = {3, 21, 22};
+  static const int kSounds[3] = {SND_CHIP_LAND, SND_CHIP_LAND_2, SND_CHIP_LAND_3};
   myM3Game->Scr().PlaySound(kSounds[plat::Looks().Int(0, 2)], 1.0f);
   return 0;
 }
@@ -441,8 +421,8 @@ int TM3Chip::StartDestroy() {
     return 0;
   }
   state = STATE_DESTROY;
-  if (destroyType == 0) {
-    static const int kSounds[3] = {4, 23, 24};
+  if (destroyType == DESTROY_ORDINARY) {
+    static const int kSounds[3] = {SND_CHIP_DESTROY, SND_CHIP_DESTROY_2, SND_CHIP_DESTROY_3};
     myM3Game->Scr().PlaySound(kSounds[plat::Looks().Int(0, 2)], 0.3f);
   }
   DestroyStart_MainGame();

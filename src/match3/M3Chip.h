@@ -31,6 +31,15 @@ enum TM3ChipState {
   STATE_LAND = 6,  // the landing bounce
 };
 
+// How a chip is destroyed (destroyType): what it does besides shrinking away.
+enum TM3DestroyType {
+  DESTROY_ORDINARY = 0,    // scored, then collected, dropped or sent to the monster
+  DESTROY_CROSS_FIRE = 1,  // nothing asks for it; the chip just shrinks
+  DESTROY_BLAST = 2,       // caught by a cross or bomb: no score, no collection
+  DESTROY_BURN = 5,        // nothing asks for it; the chip just shrinks
+  DESTROY_HEAT = 6,        // struck by lightning: glows while it shrinks, no score
+};
+
 class TM3Chip {
  public:
   TM3Game* myM3Game = nullptr;
@@ -49,7 +58,7 @@ class TM3Chip {
   int animFrame = 0;
   int actFrame = 0;
   int actAnimLoop = 0;
-  int state = 0;
+  int state = STATE_NOTHING;  // a TM3ChipState
   float statePer = 0, dStatePer = 0, statePerSpeed = 0;
   float rot = 0;
   float scale = 1, dScale = 1;
@@ -63,7 +72,7 @@ class TM3Chip {
   float Heat = 0, dHeat = 0;
   int64_t waitTime = 0;
   int64_t partTime = 0;
-  int destroyType = 0;  // how the chip goes: 0 ordinary (drop and score), 2 blast, 6 heat
+  int destroyType = DESTROY_ORDINARY;  // a TM3DestroyType
   float actFallSpeed = 0;
   int MyPower = 0;        // strength mark a small bomb leaves on its centre chip; unread
   int CrossInterwal = 0;  // kept with the chip's fields; no rule reads it
@@ -85,11 +94,13 @@ class TM3Chip {
   int drawInGroup();
   int DrawHeat();
 
-  bool isFree() const { return _pair == nullptr && state == 0 && NextCD == nullptr; }
-  bool isDestroyed() const { return state == 4 || state == 5; }
-  bool isFalling() const { return state >= 1 && state <= 3; }
+  bool isFree() const { return _pair == nullptr && state == STATE_NOTHING && NextCD == nullptr; }
+  bool isDestroyed() const { return state == STATE_WAIT_FOR_DESTROY || state == STATE_DESTROY; }
+  bool isFalling() const {
+    return state == STATE_FALL || state == STATE_FALL_LEFT || state == STATE_FALL_RIGHT;
+  }
   bool isMoving() const { return isFalling(); }
-  bool isDoingNothing() const { return state == 0; }
+  bool isDoingNothing() const { return state == STATE_NOTHING; }
 
   int DestroyAsPowerUp();
   int update();
@@ -106,7 +117,7 @@ class TM3Chip {
   int FallLeft();
   int StartDestroy();
   int DestroyNow();
-  int Destroy(int delay, int type);
+  int Destroy(int delay, int type);  // delay in game ms; type a TM3DestroyType
   int DestroyByFall();
   int DestroyStart_MainGame();
   int HeatUp();

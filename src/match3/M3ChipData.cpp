@@ -31,9 +31,9 @@ float g_rememberedAlpha = 1;
 }
 
 int TM3ChipData::DrawGFX(float x, float y, int frame, int restoreAlpha) {
-  plat::Graphics& g = plat::Gfx();
-  g.SetColor(255, 255, 255);
-  if (restoreAlpha) g.SetAlpha(g_rememberedAlpha);
+  plat::Graphics& graphics = plat::Gfx();
+  graphics.SetColor(255, 255, 255);
+  if (restoreAlpha) graphics.SetAlpha(g_rememberedAlpha);
   if (TImg* img = GetGFX(frame)) img->draw(x, y);
   return 0;
 }

@@ -8,6 +8,17 @@
 
 class TM3Game;
 
+// The power-up chip kinds. The chips file defines them beside the ordinary kinds; a
+// long line makes one, and it fires its blast when picked or swapped.
+enum TM3PowerUpKind : int {
+  CHIP_CROSS = 101,      // Cross: the cell and its four side neighbours
+  CHIP_LIGHTNING = 102,  // Lightning: the whole row
+  CHIP_BOMB = 103,       // Bomb: the 7 x 7 square around the cell, less two corners
+};
+// Every kind id above this is a power-up chip, including ids no rule fires.
+constexpr int kLastOrdinaryChipId = 100;
+constexpr bool isPowerUpChipId(int id) { return id > kLastOrdinaryChipId; }
+
 class TM3AnimData {
  public:
   int id = 0;
@@ -27,7 +38,7 @@ class TM3ChipData {
   int resValue = 0;
   int r = 0, g = 0, b = 0;
 
-  bool isPowerUp() const { return id > 100; }
+  bool isPowerUp() const { return isPowerUpChipId(id); }
   int LoadGFX();
   int FreeGFX();
   bool SoftwareShadow() const { return gfxShadow.empty() || !gfxShadow[0]; }

@@ -2,13 +2,10 @@
 
 #include <cmath>
 
+#include "data/MathUtil.h"
 #include "match3/M3ChipData.h"
 #include "match3/M3Game.h"
 #include "platform/Platform.h"
-
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
 
 TM3ChipFantom* CreateChipFantom(TM3Game* game, TM3Chip* chip, float x, float y, float tx, float ty,
                                 float speed) {
@@ -18,7 +15,7 @@ TM3ChipFantom* CreateChipFantom(TM3Game* game, TM3Chip* chip, float x, float y, 
   f->cx = tx;
   f->cy = ty;
   f->speed = speed;
-  f->Angle = std::atan2(y - ty, x - tx) * 180.0f / kPi;
+  f->Angle = RadToDeg(std::atan2(y - ty, x - tx));
   f->Dist = std::hypot(x - tx, y - ty);
   f->c = chip->cd;
   chip->DestroyNow();
@@ -34,7 +31,7 @@ int TM3ChipFantom::Update(float delta) {
   }
   per += speed * delta;
   if (per > 1) per = 1;
-  const float a = (Angle + 360.0f * per) * kPi / 180.0f;
+  const float a = DegToRad(Angle + 360.0f * per);
   x = cx + std::cos(a) * Dist * (1 - per);
   y = cy + std::sin(a) * Dist * (1 - per);
   return 0;

@@ -1,7 +1,9 @@
 #include "match3/M3Drop.h"
 
+#include "data/Approach.h"
 #include "match3/M3ChipData.h"
 #include "match3/M3Game.h"
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 
@@ -12,16 +14,11 @@ int TM3Drop::update() {
     return 1;
   }
   const float d = myM3Game->Delta;
-  if (Alpha < dAlpha) {
-    Alpha += 0.05f * d;
-    if (Alpha > dAlpha) Alpha = dAlpha;
-  } else if (Alpha > dAlpha) {
-    Alpha -= 0.05f * d;
-    if (Alpha <= dAlpha) {
-      Alpha = dAlpha;
-      dead = true;
-      return 1;
-    }
+  const bool fadingOut = Alpha > dAlpha;
+  Alpha = StepToward(Alpha, dAlpha, 0.05f * d);
+  if (fadingOut && Alpha == dAlpha) {
+    dead = true;
+    return 1;
   }
   x += ax * d;
   y += speed * d;
@@ -29,7 +26,7 @@ int TM3Drop::update() {
   if (isRotating) rot += RotSpeed * d;
   if (speed > 18) speed = 18;
   // The bottom of the frame plus a chip's height.
-  if (speed > 0 && y > 768 + 64) Repulse();
+  if (speed > 0 && y > plat::kFrameH + 64) Repulse();
   return 0;
 }
 

@@ -26,6 +26,8 @@ TM3Game::TM3Game() : nullListener_(this) { scr = &nullListener_; }
 
 TM3Game::~TM3Game() {
   if (level) {
+    // The pool goes with the engine: the level must give its chips back while the pool
+    // is still here, and forget the engine, since it may outlive it.
     level->Free();
     level->myM3Game = nullptr;
     level = nullptr;
@@ -371,14 +373,14 @@ int TM3Game::ClearTempData() {
 
 int TM3Game::MatchTilesList(const std::vector<TM3Tile*>& tiles) {
   for (TM3Tile* t : tiles) {
-    if (t->chip) t->chip->Destroy(0, 0);
+    if (t->chip) t->chip->Destroy(0, DESTROY_ORDINARY);
   }
   return 0;
 }
 
 int TM3Game::MatchChipsList(const std::vector<TM3Chip*>& chips) {
   for (TM3Chip* ch : chips) {
-    if (ch && ch->alive) ch->Destroy(0, 0);
+    if (ch && ch->alive) ch->Destroy(0, DESTROY_ORDINARY);
   }
   return 0;
 }
@@ -413,6 +415,8 @@ int TM3Game::SetLevel(TM3Level* l) {
 }
 
 int TM3Game::FreeLevel() {
+  // A level played out (the level screen left) keeps no chips in the pool: the board
+  // they made is over, and a restart loads the level anew.
   if (level) level->Free();
   return 0;
 }
@@ -540,7 +544,7 @@ int TM3Game::CHEATS(int key) {
     ch->ChangeInto_NOW(av[next]);
   }
   if (key >= '1' && key <= '3') {
-    if (TM3ChipData* k = GetChipDataById(100 + (key - '0'))) ch->ChangeInto(k);
+    if (TM3ChipData* k = GetChipDataById(CHIP_CROSS + (key - '1'))) ch->ChangeInto(k);
   }
   return 0;
 }

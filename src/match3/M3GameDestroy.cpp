@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "data/SoundIds.h"
 #include "match3/M3ChipFantom.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -12,7 +13,7 @@
 
 int TM3Game::CreateBoardPowerUp(TM3Tile* t, std::vector<TM3Tile*> tiles) {
   const size_t n = tiles.size();
-  const int kindId = (n == 6) ? 102 : (n == 7) ? 103 : 101;
+  const int kindId = (n == 6) ? CHIP_LIGHTNING : (n == 7) ? CHIP_BOMB : CHIP_CROSS;
   TM3ChipData* kind = GetChipDataById(kindId);
   if (!kind || !t || !t->chip) return 0;  // no power-up kinds: an ordinary line
   tiles.erase(std::remove(tiles.begin(), tiles.end(), t), tiles.end());
@@ -28,12 +29,12 @@ int TM3Game::CreateBoardPowerUp(TM3Tile* t, std::vector<TM3Tile*> tiles) {
 }
 
 int TM3Game::Cross(TM3Tile* t) {
-  Scr().PlaySound(12, 1.0f);
+  Scr().PlaySound(SND_CROSS, 1.0f);
   t->MatchAtMe();
   static const int kDirs[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
   for (const auto& d : kDirs) {
     TM3Tile* n = GetTileByVector(t, d[0], d[1]);
-    if (n && n->chip) n->chip->Destroy(200, 2);
+    if (n && n->chip) n->chip->Destroy(200, DESTROY_BLAST);
   }
   t->CountDrawPosition();
   Scr().ParticleBurst(t->ActDrawX, t->actDrawY, 255, 150, 50, 700, 1);
@@ -41,7 +42,7 @@ int TM3Game::Cross(TM3Tile* t) {
 }
 
 int TM3Game::Bomb(TM3Tile* t) {
-  Scr().PlaySound(10, 1.0f);
+  Scr().PlaySound(SND_BOMB, 1.0f);
   t->MatchAtMe();
   for (int i = -3; i <= 3; ++i) {
     for (int j = -3; j <= 3; ++j) {
@@ -50,7 +51,7 @@ int TM3Game::Bomb(TM3Tile* t) {
       if (!n || !n->chip) continue;
       const int d = static_cast<int>(std::sqrt(static_cast<float>(i * i + j * j)) / 2);
       const int delay = (d == 1) ? 200 : (d == 2) ? 300 : 100;
-      n->chip->Destroy(delay, 2);
+      n->chip->Destroy(delay, DESTROY_BLAST);
     }
   }
   t->CountDrawPosition();
@@ -59,7 +60,7 @@ int TM3Game::Bomb(TM3Tile* t) {
 }
 
 int TM3Game::Lightning(TM3Tile* t) {
-  Scr().PlaySound(11, 1.0f);
+  Scr().PlaySound(SND_LIGHTNING, 1.0f);
   int left = t->c, right = t->c;
   for (int c = t->c; c >= 0; --c) {
     if (isTileWithChip(t->r, c)) left = c;
@@ -76,7 +77,7 @@ int TM3Game::Lightning(TM3Tile* t) {
   }
   for (int c = left; c <= right; ++c) {
     TM3Tile* n = GetTileRC(t->r, c);
-    if (n && n->chip) n->chip->Destroy(std::abs(c - t->c) * 50, 6);
+    if (n && n->chip) n->chip->Destroy(std::abs(c - t->c) * 50, DESTROY_HEAT);
   }
   return 0;
 }

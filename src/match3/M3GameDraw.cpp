@@ -1,6 +1,7 @@
 // Drawing the board through the platform's drawing layer.
 #include <cmath>
 
+#include "data/MathUtil.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 #include "match3/M3Tile.h"
@@ -14,7 +15,6 @@ namespace {
 // breathe slowly, out of step with the rocking, so the mark reads as a glow and not as
 // a flicker.
 constexpr int64_t kPickPulseMs = 1400;
-constexpr float kPi = 3.14159265f;
 
 void DrawPickedMark(TM3Game& game) {
   TM3Tile* t = game.pTile;

@@ -58,7 +58,7 @@ namespace {
 bool ColumnCellMoving(const TM3Game* g, int row, int col) {
   if (g->isTileUnavailable(row, col)) return false;
   const TM3Tile* t = g->GetTileRC(row, col);
-  return t->chip && t->chip->state != 0;
+  return t->chip && t->chip->state != STATE_NOTHING;
 }
 }  // namespace
 
@@ -76,7 +76,7 @@ static bool SideRule(const TM3Game* g, const TM3Chip* ch, int dc) {
 bool TM3Game::isChipAvailableToFallLeft(const TM3Chip* ch) const { return SideRule(this, ch, -1); }
 bool TM3Game::isChipAvailableToFallRight(const TM3Chip* ch) const { return SideRule(this, ch, 1); }
 
-bool TM3Game::isChipInColumnFalling(int row, int col, int debug) const {
+bool TM3Game::isChipInColumnFalling(int row, int col, int /*debug*/) const {
   for (int r = row;; --r) {
     if (!isPositionProper(r, col) || isTileUnavailable(r, col)) return false;
     const TM3Tile* t = GetTileRC(r, col);

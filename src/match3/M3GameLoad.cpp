@@ -160,10 +160,11 @@ bool TM3Game::LoadM3Tiles(const std::string& path, int deferred, int lazy, std::
     auto td = std::make_unique<TM3TileData>();
     td->id = M3GetInt(*file, g + "::id");
     if (GetTileDataById(td->id)) rd.Warn(g + "::id", "duplicate id " + std::to_string(td->id));
-    const int hx = M3GetInt(*file, g + "::handle", 0), hy = M3GetInt(*file, g + "::handle", 1);
-    td->gfx = rd.Img(g + "::gfx", deferred, lazy, hx == 0);
-    if (td->gfx && hx != 0)
-      SetImgHandle(td->gfx.get(), static_cast<float>(hx), static_cast<float>(hy));
+    const int handleX = M3GetInt(*file, g + "::handle", 0);
+    const int handleY = M3GetInt(*file, g + "::handle", 1);
+    td->gfx = rd.Img(g + "::gfx", deferred, lazy, handleX == 0);
+    if (td->gfx && handleX != 0)
+      SetImgHandle(td->gfx.get(), static_cast<float>(handleX), static_cast<float>(handleY));
     td->youngerId = M3GetInt(*file, g + "::YoungerTile");
     td->olderId = M3GetInt(*file, g + "::OlderTile");
     td->myM3Game = this;

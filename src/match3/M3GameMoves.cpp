@@ -1,6 +1,5 @@
 // The move test, the hint and the reshuffle.
-#include <cstdio>
-
+#include "data/Log.h"
 #include "match3/M3ChipRandomizer.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -23,7 +22,7 @@ bool TM3Game::CheckIfSwapPossible(TM3Tile* t) {
 bool TM3Game::isMoveCandidate(TM3Tile* a, TM3Tile* b) {
   if (!Swappable(a) || !Swappable(b)) return false;
   // Swapping a power-up fires it, whatever its neighbour.
-  if (a->chip->cd->id > 100 || b->chip->cd->id > 100) return true;
+  if (a->chip->cd->isPowerUp() || b->chip->cd->isPowerUp()) return true;
   if (a->chip->cd == b->chip->cd) return false;
   std::swap(a->chip, b->chip);
   const bool ok = CheckIfSwapPossible(a) || CheckIfSwapPossible(b);
@@ -62,7 +61,7 @@ int TM3Game::isAnyMoveAvailable_SWAP() {
 
 std::unique_ptr<TSwapHint> TM3Game::GetSwapHint() {
   std::vector<TM3Move> moves = GetMoveCandidates();
-  if (Verbose) std::printf("Mozliwosci: %d\n", static_cast<int>(moves.size()));
+  if (Verbose) LogLine("Mozliwosci: %d", static_cast<int>(moves.size()));
   if (moves.empty()) return nullptr;
   // The hint changes nothing on the board, so it draws from the looks stream.
   const TM3Move& m = moves[plat::Looks().Int(1, static_cast<int>(moves.size())) - 1];
@@ -83,7 +82,7 @@ namespace {
 // Cells whose chip a reshuffle may change: a chip at rest, no obstacle or a single one
 // of type 1. Power-up chips keep their kind.
 bool Reshufflable(const TM3Tile& t) {
-  if (!t.chip || !t.chip->cd || t.chip->cd->id > 100) return false;
+  if (!t.chip || !t.chip->cd || t.chip->cd->isPowerUp()) return false;
   if (t.chip->_pair || t.chip->myFlyOut || t.chip->isDestroyed()) return false;
   if (t.obstacles.empty()) return true;
   return t.obstacles.size() == 1 && t.obstacles[0]->Typ == 1;

@@ -41,7 +41,7 @@ int TM3Game::_CONTROL_SWAP() {
 }
 
 int TM3Game::_CONTROL_SWAP_CheckPowerUp() {
-  if (pTile && pTile->chip && pTile->chip->cd && pTile->chip->cd->id > 100 &&
+  if (pTile && pTile->chip && pTile->chip->cd && pTile->chip->cd->isPowerUp() &&
       pTile->chip->isFree()) {
     TM3Chip* ch = pTile->chip;
     pointer.leftHit = false;

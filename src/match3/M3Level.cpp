@@ -7,6 +7,7 @@
 #include "data/TextUtil.h"
 #include "match3/M3DataCheck.h"
 #include "match3/M3Game.h"
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -16,6 +17,8 @@ constexpr int kMaxSide = 64;  // a board side beyond this is a damaged file, not
 TM3Level::TM3Level() = default;
 
 TM3Level::~TM3Level() {
+  // The chips on the tiles belong to the engine's pool: a level that goes hands them
+  // back, or the pool would count them live and their slots would never be reused.
   Free();
   if (myM3Game && myM3Game->level == this) myM3Game->level = nullptr;
 }
@@ -26,6 +29,9 @@ void TM3Level::Warn(const std::string& msg) {
 }
 
 int TM3Level::Free() {
+  // Each tile returns its chip to the engine's pool (which owns every chip) and lets go
+  // of its floor, obstacles and links; the cells stay, empty, so that nothing holding a
+  // tile dangles. What is left cannot be played: only a new load fills it again.
   for (TM3Tile& t : tile) t.Free();
   availableChips.clear();
   chipCreators.clear();
@@ -310,8 +316,8 @@ int TM3Level::CenterAtTile(const TM3Tile* t) {
 }
 
 int TM3Level::CenterAtPosition(float x, float y) {
-  mx = static_cast<float>(1024 / 2) - x;
-  my = static_cast<float>(768 / 2) - y;
+  mx = static_cast<float>(plat::kFrameW / 2) - x;
+  my = static_cast<float>(plat::kFrameH / 2) - y;
   return 0;
 }
 

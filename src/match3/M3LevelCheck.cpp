@@ -7,12 +7,12 @@
 #include <memory>
 #include <regex>
 #include <set>
-#include <sstream>
 
 #include "data/RCMFile.h"
+#include "data/TextUtil.h"
+#include "match3/Campaign.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
-#include "match3/Campaign.h"
 #include "match3/M3Level.h"
 #include "match3/M3Obstacle.h"
 #include "match3/M3Tile.h"
@@ -26,16 +26,6 @@ namespace {
 constexpr float kFrameOverhang = 6;
 
 std::string Cell(int r, int c) { return std::to_string(r) + "," + std::to_string(c); }
-
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  std::string cur;
-  std::istringstream in(s);
-  while (std::getline(in, cur, sep)) {
-    if (!cur.empty()) out.push_back(cur);
-  }
-  return out;
-}
 
 bool Usable(const TM3Tile* t) { return t && t->td[0] && !t->locked; }
 bool Chained(const TM3Tile* t) { return t && t->isNonMatchObstacled(); }
@@ -58,6 +48,194 @@ bool IsBossLevelPath(const std::string& path) {
   return stage >= 1 && stage <= kStageCount && level == StageLevelCount(stage);
 }
 
+namespace {
+
+// What every rule looks at: the loaded level, its file as written, the engine that
+// loaded it, and the problems found so far.
+struct TCheck {
+  TM3Game& game;
+  TM3Level& level;
+  const TRCMFile& file;
+  const Options& opt;
+  std::vector<std::string>& probs;
+  void Problem(const std::string& p) { probs.push_back(p); }
+};
+
+// Three to six ordinary chip kinds that exist.
+void CheckChipKinds(TCheck& k) {
+  std::vector<std::string> ids =
+      SplitNonEmpty(k.file.getString("level::data::availableChips", 0), ' ');
+  std::set<int> kinds;
+  for (const std::string& s : ids) {
+    int id = std::atoi(s.c_str());
+    TM3ChipData* cd = k.game.GetChipDataById(id);
+    if (!cd) {
+      k.Problem("chip kind " + s + " of availableChips names no chip kind");
+    } else if (cd->isPowerUp()) {
+      k.Problem("chip kind " + s + " of availableChips is a power-up, not an ordinary kind");
+    } else if (!kinds.insert(id).second) {
+      k.Problem("chip kind " + s + " is named twice in availableChips");
+    }
+  }
+  if (kinds.size() < 3 || kinds.size() > 6) {
+    k.Problem("the level uses " + std::to_string(kinds.size()) +
+              " ordinary chip kinds; three to six are needed");
+  }
+}
+
+// The board fits its place on the level screen, frame included.
+void CheckBoardFits(TCheck& k) {
+  const BoardArea a = k.opt.boss ? BossArea() : OrdinaryArea();
+  const float w = static_cast<float>(k.level.cols) * k.game.tileW;
+  const float h = static_cast<float>(k.level.rows) * k.game.tileH;
+  const float left = a.centerX - w / 2 - kFrameOverhang, right = a.centerX + w / 2 + kFrameOverhang;
+  const float top = a.centerY - h / 2 - kFrameOverhang, bottom = a.centerY + h / 2 + kFrameOverhang;
+  if (left < a.left || right > a.right || top < a.top || bottom > a.bottom) {
+    char buf[200];
+    std::snprintf(buf, sizeof buf,
+                  "the %d x %d board does not fit its frame on the level screen "
+                  "(%.0f,%.0f)-(%.0f,%.0f) is outside (%.0f,%.0f)-(%.0f,%.0f)",
+                  k.level.rows, k.level.cols, left, top, right, bottom, a.left, a.top, a.right,
+                  a.bottom);
+    k.Problem(buf);
+  }
+}
+
+// The raw cell texts: no chip written onto a cell that cannot hold one.
+void CheckChipsOnCells(TCheck& k) {
+  for (int r = 0; r < k.level.rows; ++r) {
+    for (int c = 0; c < k.level.cols; ++c) {
+      std::vector<std::string> f =
+          SplitNonEmpty(k.file.getString("level::tile::row" + std::to_string(r), c), ' ');
+      int chip = f.size() > 1 ? std::atoi(f[1].c_str()) : 0;
+      if (chip == 0 || !k.game.GetChipDataById(chip)) continue;
+      const TM3Tile* t = k.level.GetTileByPosition(r, c);
+      if (!t || !t->td[0]) {
+        k.Problem("cell " + Cell(r, c) + " has a chip but no floor");
+      } else if (t->locked) {
+        k.Problem("cell " + Cell(r, c) + " has a chip but is locked");
+      }
+    }
+  }
+}
+
+// Creators stand where chips can be.
+void CheckCreators(TCheck& k) {
+  for (int r = 0; r < k.level.rows; ++r) {
+    for (int c = 0; c < k.level.cols; ++c) {
+      const TM3Tile* t = k.level.GetTileByPosition(r, c);
+      if (t && t->isCreator && !Usable(t)) {
+        k.Problem("creator " + Cell(r, c) +
+                  (t->td[0] ? " stands on a locked cell" : " stands where there is no floor"));
+      }
+    }
+  }
+}
+
+// Every floor to clear can be reached by chips again and again and lies on a line of
+// three usable cells; and there is something to clear.
+void CheckCellsToClear(TCheck& k) {
+  TM3Level& level = k.level;
+  // Chips come straight down from a creator through open cells, and with side falls
+  // also diagonally down from such a cell.
+  const bool side = k.game.isSideFallAvailable != 0;
+  std::vector<char> fed(static_cast<size_t>(level.rows * level.cols), 0);
+  auto fedAt = [&](int r, int c) {
+    return r >= 0 && c >= 0 && r < level.rows && c < level.cols &&
+           fed[static_cast<size_t>(r * level.cols + c)];
+  };
+  for (int r = 0; r < level.rows; ++r) {
+    for (int c = 0; c < level.cols; ++c) {
+      const TM3Tile* t = level.GetTileByPosition(r, c);
+      if (!Open(t)) continue;
+      bool f =
+          t->isCreator || fedAt(r - 1, c) || (side && (fedAt(r - 1, c - 1) || fedAt(r - 1, c + 1)));
+      fed[static_cast<size_t>(r * level.cols + c)] = f;
+    }
+  }
+  auto run = [&](int r, int c, int dr, int dc) {
+    int n = 1;
+    for (int s : {1, -1}) {
+      for (int i = 1;; ++i) {
+        if (!Open(level.GetTileByPosition(r + dr * i * s, c + dc * i * s))) break;
+        ++n;
+      }
+    }
+    return n;
+  };
+  int toClear = 0;
+  for (int r = 0; r < level.rows; ++r) {
+    for (int c = 0; c < level.cols; ++c) {
+      const TM3Tile* t = level.GetTileByPosition(r, c);
+      if (!NeedsClearing(t)) continue;
+      ++toClear;
+      if (t->locked) {
+        k.Problem("cell " + Cell(r, c) + " must be cleared but is locked");
+        continue;
+      }
+      if (Chained(t)) {
+        k.Problem("cell " + Cell(r, c) + " must be cleared but its chip is chained");
+        continue;
+      }
+      if (!fedAt(r, c))
+        k.Problem("cell " + Cell(r, c) + " must be cleared but no creator feeds it");
+      if (std::max(run(r, c, 0, 1), run(r, c, 1, 0)) < 3) {
+        k.Problem("cell " + Cell(r, c) +
+                  " must be cleared but lies on no line of three usable cells");
+      }
+    }
+  }
+  if (toClear == 0 && !k.opt.boss)
+    k.Problem("nothing needs clearing: the level would be won at once");
+}
+
+// The start board: no line waiting to be taken, and a move the game can see.
+void CheckStartBoard(TCheck& k) {
+  TM3Level& level = k.level;
+  k.game.SetLevel(&level);
+  bool ready = false;
+  for (int r = 0; r < level.rows && !ready; ++r) {
+    for (int c = 0; c < level.cols && !ready; ++c) {
+      TM3Tile* t = level.GetTileByPosition(r, c);
+      // A chained chip never lands or swaps, so no search ever starts from it.
+      if (!t || !t->chip || Chained(t)) continue;
+      if (k.game.GetMatchedTiles(t).size() >= 3) {
+        k.Problem("the start board has a ready line through cell " + Cell(r, c));
+        ready = true;
+      }
+    }
+  }
+  if (!k.game.isAnyMoveAvailable_SWAP()) k.Problem("the start board has no move");
+  k.game.SetLevel(nullptr);
+}
+
+// An ordinary level is played against the clock.
+void CheckTimeLimit(TCheck& k) {
+  if (!k.opt.boss && k.file.getFloat("level::data::seconds", 0) <= 0) {
+    k.Problem("the level gives no time limit (seconds)");
+  }
+}
+
+struct TRule {
+  const char* name;
+  void (*check)(TCheck&);
+};
+// The rules, in the order their problems are listed.
+constexpr TRule kRules[] = {
+    {"chip kinds", CheckChipKinds},        {"board fits", CheckBoardFits},
+    {"chips on cells", CheckChipsOnCells}, {"creators", CheckCreators},
+    {"cells to clear", CheckCellsToClear}, {"start board", CheckStartBoard},
+    {"time limit", CheckTimeLimit},
+};
+
+}  // namespace
+
+std::vector<std::string> RuleNames() {
+  std::vector<std::string> names;
+  for (const TRule& rule : kRules) names.emplace_back(rule.name);
+  return names;
+}
+
 std::vector<std::string> CheckLevel(TM3Game& game, const std::string& path, const Options& opt) {
   std::vector<std::string> probs;
   std::string error;
@@ -66,145 +244,12 @@ std::vector<std::string> CheckLevel(TM3Game& game, const std::string& path, cons
     probs.push_back("the level cannot be loaded: " + (error.empty() ? "empty board" : error));
     return probs;
   }
-  for (const std::string& w : level->warnings) probs.push_back(w);
+  if (opt.only.empty()) probs = level->warnings;
   auto file = OpenRCMFile(path);
-
-  // Chip kinds: three to six ordinary kinds that exist.
-  std::vector<std::string> ids = Split(file->getString("level::data::availableChips", 0), ' ');
-  std::set<int> kinds;
-  for (const std::string& s : ids) {
-    int id = std::atoi(s.c_str());
-    TM3ChipData* cd = game.GetChipDataById(id);
-    if (!cd) {
-      probs.push_back("chip kind " + s + " of availableChips names no chip kind");
-    } else if (cd->isPowerUp()) {
-      probs.push_back("chip kind " + s + " of availableChips is a power-up, not an ordinary kind");
-    } else if (!kinds.insert(id).second) {
-      probs.push_back("chip kind " + s + " is named twice in availableChips");
-    }
+  TCheck k{game, *level, *file, opt, probs};
+  for (const TRule& rule : kRules) {
+    if (opt.only.empty() || opt.only == rule.name) rule.check(k);
   }
-  if (kinds.size() < 3 || kinds.size() > 6) {
-    probs.push_back("the level uses " + std::to_string(kinds.size()) +
-                    " ordinary chip kinds; three to six are needed");
-  }
-
-  // The board must fit its place on the level screen, frame included.
-  const BoardArea a = opt.boss ? BossArea() : OrdinaryArea();
-  const float w = static_cast<float>(level->cols) * game.tileW;
-  const float h = static_cast<float>(level->rows) * game.tileH;
-  const float left = a.centerX - w / 2 - kFrameOverhang, right = a.centerX + w / 2 + kFrameOverhang;
-  const float top = a.centerY - h / 2 - kFrameOverhang, bottom = a.centerY + h / 2 + kFrameOverhang;
-  if (left < a.left || right > a.right || top < a.top || bottom > a.bottom) {
-    char buf[200];
-    std::snprintf(buf, sizeof buf,
-                  "the %d x %d board does not fit its frame on the level screen "
-                  "(%.0f,%.0f)-(%.0f,%.0f) is outside (%.0f,%.0f)-(%.0f,%.0f)",
-                  level->rows, level->cols, left, top, right, bottom, a.left, a.top, a.right,
-                  a.bottom);
-    probs.push_back(buf);
-  }
-
-  // The raw cell texts: a chip written onto a cell that cannot hold one.
-  for (int r = 0; r < level->rows; ++r) {
-    for (int c = 0; c < level->cols; ++c) {
-      std::vector<std::string> f =
-          Split(file->getString("level::tile::row" + std::to_string(r), c), ' ');
-      int chip = f.size() > 1 ? std::atoi(f[1].c_str()) : 0;
-      if (chip == 0 || !game.GetChipDataById(chip)) continue;
-      const TM3Tile* t = level->GetTileByPosition(r, c);
-      if (!t || !t->td[0]) {
-        probs.push_back("cell " + Cell(r, c) + " has a chip but no floor");
-      } else if (t->locked) {
-        probs.push_back("cell " + Cell(r, c) + " has a chip but is locked");
-      }
-    }
-  }
-
-  // Creators stand where chips can be.
-  for (int r = 0; r < level->rows; ++r) {
-    for (int c = 0; c < level->cols; ++c) {
-      const TM3Tile* t = level->GetTileByPosition(r, c);
-      if (t && t->isCreator && !Usable(t)) {
-        probs.push_back(
-            "creator " + Cell(r, c) +
-            (t->td[0] ? " stands on a locked cell" : " stands where there is no floor"));
-      }
-    }
-  }
-
-  // Which cells chips reach again and again: straight down from a creator through open
-  // cells, and with side falls also diagonally down from such a cell.
-  const bool side = game.isSideFallAvailable != 0;
-  std::vector<char> fed(static_cast<size_t>(level->rows * level->cols), 0);
-  auto fedAt = [&](int r, int c) {
-    return r >= 0 && c >= 0 && r < level->rows && c < level->cols &&
-           fed[static_cast<size_t>(r * level->cols + c)];
-  };
-  for (int r = 0; r < level->rows; ++r) {
-    for (int c = 0; c < level->cols; ++c) {
-      const TM3Tile* t = level->GetTileByPosition(r, c);
-      if (!Open(t)) continue;
-      bool f =
-          t->isCreator || fedAt(r - 1, c) || (side && (fedAt(r - 1, c - 1) || fedAt(r - 1, c + 1)));
-      fed[static_cast<size_t>(r * level->cols + c)] = f;
-    }
-  }
-  auto run = [&](int r, int c, int dr, int dc) {
-    int n = 1;
-    for (int s : {1, -1}) {
-      for (int i = 1;; ++i) {
-        if (!Open(level->GetTileByPosition(r + dr * i * s, c + dc * i * s))) break;
-        ++n;
-      }
-    }
-    return n;
-  };
-  int toClear = 0;
-  for (int r = 0; r < level->rows; ++r) {
-    for (int c = 0; c < level->cols; ++c) {
-      const TM3Tile* t = level->GetTileByPosition(r, c);
-      if (!NeedsClearing(t)) continue;
-      ++toClear;
-      if (t->locked) {
-        probs.push_back("cell " + Cell(r, c) + " must be cleared but is locked");
-        continue;
-      }
-      if (Chained(t)) {
-        probs.push_back("cell " + Cell(r, c) + " must be cleared but its chip is chained");
-        continue;
-      }
-      if (!fedAt(r, c)) {
-        probs.push_back("cell " + Cell(r, c) + " must be cleared but no creator feeds it");
-      }
-      if (std::max(run(r, c, 0, 1), run(r, c, 1, 0)) < 3) {
-        probs.push_back("cell " + Cell(r, c) +
-                        " must be cleared but lies on no line of three usable cells");
-      }
-    }
-  }
-  if (toClear == 0 && !opt.boss) {
-    probs.push_back("nothing needs clearing: the level would be won at once");
-  }
-
-  // The start board: no line waiting to be taken, and a move the game can see.
-  game.SetLevel(level.get());
-  for (int r = 0; r < level->rows && probs.size() < 200; ++r) {
-    for (int c = 0; c < level->cols; ++c) {
-      TM3Tile* t = level->GetTileByPosition(r, c);
-      // A chained chip never lands or swaps, so no search ever starts from it.
-      if (!t || !t->chip || Chained(t)) continue;
-      if (game.GetMatchedTiles(t).size() >= 3) {
-        probs.push_back("the start board has a ready line through cell " + Cell(r, c));
-        r = level->rows;
-        break;
-      }
-    }
-  }
-  if (!game.isAnyMoveAvailable_SWAP()) probs.push_back("the start board has no move");
-  if (!opt.boss && file->getFloat("level::data::seconds", 0) <= 0) {
-    probs.push_back("the level gives no time limit (seconds)");
-  }
-  game.SetLevel(nullptr);
   level->Free();
   return probs;
 }

@@ -20,11 +20,15 @@ BoardArea BossArea();
 
 struct Options {
   bool boss = false;  // a boss level: nothing needs clearing, the board sits higher
+  std::string only;   // when set, only the rule of that name runs (no load warnings)
 };
 
 // One problem per entry, each a sentence naming the cell where there is one.
-// game must have its definition files loaded.
+// game must have its definition files loaded. The rules run in the order of RuleNames.
 std::vector<std::string> CheckLevel(TM3Game& game, const std::string& path, const Options& opt);
+// "chip kinds", "board fits", "chips on cells", "creators", "cells to clear",
+// "start board", "time limit".
+std::vector<std::string> RuleNames();
 
 // True when path names a stage's last level ("…/stage-S/Level-L.txt" with L the
 // stage's level count).

@@ -15,25 +15,29 @@ class TM3Listener {
   // A coin flies from (x, y) to the gold counter; the screen adds it on arrival.
   virtual void StartCoinFlight(float x, float y) = 0;
   // True when a power-up button collects this kind; CollectChip then starts the flight.
-  virtual bool isChipToBeCollected(const TM3ChipData* kind) { return false; }
-  virtual void CollectChip(const TM3ChipData* kind, float x, float y) {}
+  virtual bool isChipToBeCollected(const TM3ChipData* /*kind*/) { return false; }
+  virtual void CollectChip(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/) {}
   // Chips of the fight kind attack the monster instead of scoring.
   virtual int FightChipId() const { return 0; }
   virtual bool HasMonster() const { return false; }
-  virtual void SendToMonster(const TM3ChipData* kind, float x, float y, int durationMs) {}
+  virtual void SendToMonster(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/,
+                             int /*durationMs*/) {}
   // A destroyed chip falling off the board in the screen's own drop list.
-  virtual void AddDrop(const TM3ChipData* kind, float x, float y) {}
+  virtual void AddDrop(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/) {}
   // Board effects: a cleared floor breaks into fragments (image 0 none, 1 or 2), an
   // obstacle breaks (kind id), a particle burst, a lightning bolt.
-  virtual void TileBreak(float x, float y, int fragmentImage) {}
-  virtual void ObstacleBreak(int obstacleId, float x, float y) {}
-  virtual void ParticleBurst(float x, float y, int r, int g, int b, int lifeMs, int size) {}
-  virtual void LightningBolt(float x1, float y1, float x2, float y2, int g, int b, int holdMs) {}
+  virtual void TileBreak(float /*x*/, float /*y*/, int /*fragmentImage*/) {}
+  virtual void ObstacleBreak(int /*obstacleId*/, float /*x*/, float /*y*/) {}
+  virtual void ParticleBurst(float /*x*/, float /*y*/, int /*r*/, int /*g*/, int /*b*/,
+                             int /*lifeMs*/, int /*size*/) {}
+  virtual void LightningBolt(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/, int /*g*/,
+                             int /*b*/, int /*holdMs*/) {}
   // A chip flies out and comes back as another kind (the reshuffle); visual only, the
   // engine keeps the timing.
-  virtual void ChipFlyOut(const TM3ChipData* from, const TM3ChipData* to, float x, float y,
-                          int delayMs, int durationMs) {}
-  virtual void PlaySound(int id, float volume) {}
+  virtual void ChipFlyOut(const TM3ChipData* /*from*/, const TM3ChipData* /*to*/, float /*x*/,
+                          float /*y*/, int /*delayMs*/, int /*durationMs*/) {}
+  // id: one of the SoundId names of data/SoundIds.h.
+  virtual void PlaySound(int /*id*/, float /*volume*/) {}
   // The screen's current hint fades out.
   virtual void HideHint() {}
   // Opacity of the board frame.

@@ -3,22 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Approach.h"
+#include "data/MathUtil.h"
+#include "data/SoundIds.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 #include "match3/M3Tile.h"
 #include "match3/SwapMatchFinder.h"
 #include "platform/Platform.h"
 
-namespace {
-constexpr float kPi = 3.14159265358979f;
-}
-
 void TM3Pair::_move() {
-  per += 0.05f * myM3Game->Delta;
-  if (per >= 1) {
-    per = 1;
-  }
-  p = std::sin(90.0f * per * kPi / 180.0f);
+  per = StepToward(per, 1.0f, 0.05f * myM3Game->Delta);
+  p = SinD(90.0f * per);
   for (int i = 0; i < 2; ++i) {
     actDim[i].x = dim[i].x + (dDim[i].x - dim[i].x) * p;
     actDim[i].y = dim[i].y + (dDim[i].y - dim[i].y) * p;
@@ -83,7 +79,7 @@ int TM3Pair::_update_CHECK() {
   if (g->MatchType != 0) l0.clear(), l1.clear();
   for (int i = 0; i < 2; ++i) {
     TM3Chip* ch = tile[i]->chip;
-    if (ch && !ch->isDestroyed() && ch->cd && ch->cd->id > 100) {
+    if (ch && !ch->isDestroyed() && ch->cd && ch->cd->isPowerUp()) {
       destroy();
       ch->DestroyAsPowerUp();
       return 0;
@@ -94,13 +90,13 @@ int TM3Pair::_update_CHECK() {
     return 0;
   }
   destroy();
-  g->Scr().PlaySound(29, 1.0f);
+  g->Scr().PlaySound(SND_SWAP_MATCH, 1.0f);
   std::vector<TM3Tile*> d;
   TM3Tile* made = nullptr;
   for (int i = 0; i < 2; ++i) {
     std::vector<TM3Tile*>& l = (i == 0) ? l0 : l1;
     if (l.size() >= 5 && l.size() <= 8 && g->CreateBoardPowerUp(tile[i], l)) {
-      g->Scr().PlaySound(6, 1.0f);
+      g->Scr().PlaySound(SND_POWER_CHIP_MADE, 1.0f);
       made = tile[i];
       continue;
     }
@@ -110,7 +106,7 @@ int TM3Pair::_update_CHECK() {
     }
   }
   for (TM3Tile* t : d) {
-    if (t->chip) t->chip->Destroy(0, 0);
+    if (t->chip) t->chip->Destroy(0, DESTROY_ORDINARY);
   }
   return 0;
 }

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "data/Approach.h"
+#include "data/SoundIds.h"
+#include "data/TextUtil.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -11,25 +14,6 @@
 #include "platform/Platform.h"
 
 namespace {
-std::vector<std::string> Split(const std::string& s, char sep) {
-  std::vector<std::string> out;
-  size_t start = 0;
-  for (size_t i = 0; i <= s.size(); ++i) {
-    if (i == s.size() || s[i] == sep) {
-      out.push_back(s.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  return out;
-}
-
-std::string Trim(const std::string& s) {
-  size_t a = 0, b = s.size();
-  while (a < b && static_cast<unsigned char>(s[a]) <= 32) ++a;
-  while (b > a && static_cast<unsigned char>(s[b - 1]) <= 32) --b;
-  return s.substr(a, b - a);
-}
-
 // Truncated toward zero and held inside +-1e9, so a wild number in a level file cannot
 // overflow the conversion.
 int ToInt(const std::string& s) {
@@ -162,17 +146,9 @@ int TM3Tile::_updateCreators() {
 
 int TM3Tile::_updateLightUp() {
   const float before = Light;
-  const float step = 0.05f * myM3Game->Delta;
-  if (Light < dLight) {
-    Light += step;
-    if (Light > dLight) Light = dLight;
-  } else if (Light > dLight) {
-    Light -= step;
-    if (Light <= dLight) {
-      Light = dLight;
-      if (before > dLight) LightStartTime = 0;
-    }
-  }
+  Light = StepToward(Light, dLight, 0.05f * myM3Game->Delta);
+  // Dimmed out: the light is over until something lights the tile again.
+  if (before > dLight && Light == dLight) LightStartTime = 0;
   if (LightStartTime != 0 && myM3Game->GameMs >= LightStartTime) {
     dLight = (myM3Game->GameMs < LightStartTime + LightTime) ? 1.0f : 0.0f;
   }
@@ -269,7 +245,7 @@ int TM3Tile::RemoveObstacle_Effect() {
   TM3Listener& s = myM3Game->Scr();
   if (id >= 1 && id <= 3) {
     s.ObstacleBreak(id, ActDrawX, actDrawY);
-    s.PlaySound(id == 3 ? 2 : 1, 1.0f);
+    s.PlaySound(id == 3 ? SND_CHAIN_BREAK : SND_BOX_BREAK, 1.0f);
   }
   return 0;
 }
@@ -312,7 +288,7 @@ int TM3Tile::MatchTileData(int index, int remove) {
   if (k->younger) {
     CountDrawPosition();
     TM3Listener& s = myM3Game->Scr();
-    s.PlaySound(28, 1.0f);
+    s.PlaySound(SND_TILE_CRACK, 1.0f);
     s.TileBreak(ActDrawX, actDrawY, k->id == 2 ? 1 : (k->id == 3 ? 2 : 0));
     s.StartCoinFlight(ActDrawX, actDrawY);
     td[index] = k->younger;
@@ -337,7 +313,7 @@ int TM3Tile::MatchWithDestroy() {
     RemoveObstacle();
     return 0;
   }
-  if (chip) chip->Destroy(0, 0);
+  if (chip) chip->Destroy(0, DESTROY_ORDINARY);
   MatchAtMe();
   return 0;
 }
@@ -351,7 +327,7 @@ int TM3Tile::FireSmallBombHere() {
       CountDrawPosition();
       myM3Game->Scr().ParticleBurst(ActDrawX, actDrawY, 255, 255, 0, 750, 1);
     } else {
-      t->chip->Destroy(500, 0);
+      t->chip->Destroy(500, DESTROY_ORDINARY);
     }
   }
   return 0;

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "data/Approach.h"
+#include "data/MathUtil.h"
 #include "match3/M3Game.h"
 #include "platform/Platform.h"
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
-float Rad(float d) { return d * kPi / 180.0f; }
-
 // A pulsar: 0 -> 1 -> 0, advanced each time it is read.
 float Pulse(float& p, float& dir, float delta) {
   p += 0.025f * dir * delta;
@@ -19,7 +18,7 @@ float Pulse(float& p, float& dir, float delta) {
     p = 0;
     dir = 1;
   }
-  return std::sin(Rad(90.0f * p));
+  return SinD(90.0f * p);
 }
 }  // namespace
 
@@ -33,8 +32,8 @@ int TSwapHint::Set(TM3Game* game, TM3Chip* a, TM3Chip* b) {
   y1 = static_cast<int>(a->actDrawY);
   x2 = static_cast<int>(b->actDrawX);
   y2 = static_cast<int>(b->actDrawY);
-  rot1 = static_cast<int>(std::atan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1)) *
-                          180.0f / kPi);
+  rot1 = static_cast<int>(
+      RadToDeg(std::atan2(static_cast<float>(y2 - y1), static_cast<float>(x2 - x1))));
   rot2 = rot1 + 180;
   Time = game->GameMs + 3000;
   Alpha = 0;
@@ -44,12 +43,7 @@ int TSwapHint::Set(TM3Game* game, TM3Chip* a, TM3Chip* b) {
 
 int TSwapHint::Update(TM3Game* game, bool leftHit) {
   if (leftHit) Time = 0;
-  const float step = 0.05f * game->Delta;
-  if (Alpha < dAlpha) {
-    Alpha = std::fmin(dAlpha, Alpha + step);
-  } else if (Alpha > dAlpha) {
-    Alpha = std::fmax(dAlpha, Alpha - step);
-  }
+  Alpha = StepToward(Alpha, dAlpha, 0.05f * game->Delta);
   if (game->GameMs > Time) dAlpha = 0;
   if (x1 != x2 && y1 != y2) Alpha = dAlpha = 0;
   return (Alpha == 0 && dAlpha == 0) ? 1 : 0;
@@ -64,10 +58,10 @@ int TSwapHint::Draw(TM3Game* game, const TImgRef& arrow, bool leftHit) {
   g.SetColor(255, 255, 255);
   g.SetAlpha(Alpha);
   const float d = game->Delta;
-  const float c1 = std::cos(Rad(static_cast<float>(rot1)));
-  const float s1r = std::sin(Rad(static_cast<float>(rot1)));
-  const float c2 = std::cos(Rad(static_cast<float>(rot2)));
-  const float s2r = std::sin(Rad(static_cast<float>(rot2)));
+  const float c1 = CosD(static_cast<float>(rot1));
+  const float s1r = SinD(static_cast<float>(rot1));
+  const float c2 = CosD(static_cast<float>(rot2));
+  const float s2r = SinD(static_cast<float>(rot2));
   const float ax = Pulse(p1, p1Dir, d), ay = Pulse(p1, p1Dir, d);
   const float bx = Pulse(p2, p2Dir, d), by = Pulse(p2, p2Dir, d);
   const bool vertical = (x1 == x2);

@@ -34,15 +34,15 @@ DisplayMode ChooseDisplayMode(bool fullScreenSetting, int desktopW, int desktopH
   if (fullScreenSetting) {
     d.fullScreen = true;
     d.width = desktopW, d.height = desktopH;
-    d.canvasW = 1366, d.canvasH = 768, d.canvasMode = 3;
+    d.canvasW = kCanvasW, d.canvasH = kCanvasH, d.canvasMode = 3;
     d.wideFrame = true;
-  } else if (desktopW < 1366) {
-    d.width = 1024, d.height = 768;
-    d.canvasW = 1366, d.canvasH = 768, d.canvasMode = 3;
+  } else if (desktopW < kCanvasW) {
+    d.width = kFrameW, d.height = kFrameH;
+    d.canvasW = kCanvasW, d.canvasH = kCanvasH, d.canvasMode = 3;
     d.wideFrame = true;
   } else {
-    d.width = 1366, d.height = 768;
-    d.canvasW = 1024, d.canvasH = 768, d.canvasMode = 2;
+    d.width = kCanvasW, d.height = kCanvasH;
+    d.canvasW = kFrameW, d.canvasH = kFrameH, d.canvasMode = 2;
     d.wideFrame = false;
   }
   return d;

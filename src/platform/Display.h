@@ -5,6 +5,8 @@
 // full screen at desktop size, or 1024 x 768 on a desktop narrower than 1366 pixels,
 // or 1366 x 768; the canvas is scaled uniformly and centred in it.
 
+#include "platform/Canvas.h"
+
 namespace plat {
 
 // The result of mapping a canvas of width x height onto a window (mode bit 1 =
@@ -23,7 +25,7 @@ struct DisplayMode {
   int width = 0, height = 0;     // window size asked for (desktop size when full)
   int canvasW = 0, canvasH = 0;  // SetVirtualGraphics arguments
   int canvasMode = 0;
-  bool wideFrame = false;  // the frame sits 171 units into a 1366-wide canvas
+  bool wideFrame = false;  // the frame sits kWideFrameX units into a kCanvasW-wide canvas
 };
 DisplayMode ChooseDisplayMode(bool fullScreenSetting, int desktopW, int desktopH);
 
@@ -31,8 +33,5 @@ DisplayMode ChooseDisplayMode(bool fullScreenSetting, int desktopW, int desktopH
 // the canvas and tells the input how to report the mouse in frame units. Works on the
 // current backends, headless ones included. False when no window could be made.
 bool OpenGraphics(bool fullScreenSetting, DisplayMode* chosen = nullptr);
-
-// Where the frame's left edge is on the canvas when the frame is wide.
-constexpr float kWideFrameX = 171.0f;
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "play/AdvFlyObject.h"
 
+#include "data/MathUtil.h"
+
 TAdvFlyObject::TAdvFlyObject() = default;
 TAdvFlyObject::~TAdvFlyObject() = default;
 

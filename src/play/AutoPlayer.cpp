@@ -6,6 +6,7 @@
 #include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/Crosser.h"
+#include "data/Log.h"
 #include "map/MapScreen.h"
 #include "match3/M3AutoPlayer.h"
 #include "match3/M3Chip.h"
@@ -100,9 +101,9 @@ void TAutoPlayer::WatchLevel() {
       MainGame->Level && CurrProfile) {
     reported_ = true;
     ++LevelsPlayed;
-    std::printf("AUTOPLAY stage %d level %d %s score %d seconds %d\n", CurrProfile->CurrStageID,
-                CurrProfile->CurrLevelId, state == TMainGame::WIN_STATE ? "won" : "lost",
-                MainGame->Level->Score, MainGame->Level->Seconds);
+    LogLine("AUTOPLAY stage %d level %d %s score %d seconds %d", CurrProfile->CurrStageID,
+            CurrProfile->CurrLevelId, state == TMainGame::WIN_STATE ? "won" : "lost",
+            MainGame->Level->Score, MainGame->Level->Seconds);
     std::fflush(stdout);
   }
   lastState_ = state;
@@ -160,7 +161,7 @@ void TAutoPlayer::Shot(const std::string& kind) {
   std::string level = std::to_string(playedStage_) + "-" + std::to_string(playedLevel_);
   std::string path = ShotDir + "/" + level + "-" + kind + ".png";
   // Taken at the start of a frame: the picture is the frame just presented.
-  if (plat::Gfx().Screenshot(path)) std::printf("AUTOPLAY screenshot %s\n", path.c_str());
+  if (plat::Gfx().Screenshot(path)) LogLine("AUTOPLAY screenshot %s", path.c_str());
 }
 
 void TAutoPlayer::TakeShots() {

@@ -4,6 +4,7 @@
 
 #include "app/DeltaTime.h"
 #include "app/GlobalSnd.h"
+#include "data/MathUtil.h"
 #include "platform/Platform.h"
 #include "play/FlyObject.h"
 #include "play/PlayPaths.h"
@@ -126,7 +127,7 @@ int TBeginGoCaption::_Update_Begin(float t) {
   return 0;
 }
 
-int TBeginGoCaption::_Update_Normal(float t) {
+int TBeginGoCaption::_Update_Normal(float /*t*/) {
   LastUpdated = 2;
   return 0;
 }

@@ -41,9 +41,9 @@ class TPhasedCaption : public TCaption {
  public:
   std::array<float, 3> PhasePer{};
   int update() override;
-  virtual int _Update_Begin(float t) { return 0; }
-  virtual int _Update_Normal(float t) { return 0; }
-  virtual int _Update_End(float t) { return 0; }
+  virtual int _Update_Begin(float /*t*/) { return 0; }
+  virtual int _Update_Normal(float /*t*/) { return 0; }
+  virtual int _Update_End(float /*t*/) { return 0; }
   // True when from <= per <= to; then stores the phase's own progress.
   virtual int CheckPer(int phase, float p, float from, float to);
   virtual std::array<float, 4> PhaseLimits() const = 0;

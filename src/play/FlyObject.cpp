@@ -1,13 +1,9 @@
 #include "play/FlyObject.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "app/DeltaTime.h"
-
-float SinD(float deg) { return std::sin(deg * std::numbers::pi_v<float> / 180.0f); }
-float CosD(float deg) { return std::cos(deg * std::numbers::pi_v<float> / 180.0f); }
+#include "data/MathUtil.h"
 
 float Bezier2(float a, float c, float b, float t) {
   float u = 1.0f - t;
@@ -38,7 +34,7 @@ int TFlyObject::UpdatePer() {
     return 0;
   }
   float step = 1.0f / (60.0f * static_cast<float>(FlyTime) / 1000.0f);
-  Per = std::min(1.0f, Per + step * Delta);
+  Per = StepToward(Per, 1.0f, step * Delta);
   return 0;
 }
 

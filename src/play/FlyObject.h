@@ -70,8 +70,7 @@ void DestroyAllFlyObjects();
 // Empties the list without running any arrival.
 void ClearFlyObjects();
 
-// Easing and curves shared by the flights and captions. Angles in degrees.
-float SinD(float deg);
-float CosD(float deg);
+// Curves shared by the flights and captions (their eases are SinD and CosD of
+// data/MathUtil.h).
 float Bezier2(float a, float c, float b, float t);
 float Bezier3(float a, float c1, float c2, float b, float t);

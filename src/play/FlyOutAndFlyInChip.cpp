@@ -1,9 +1,9 @@
 #include "play/FlyOutAndFlyInChip.h"
 
 #include <cmath>
-#include <numbers>
 
 #include "app/DeltaTime.h"
+#include "data/MathUtil.h"
 #include "match3/M3ChipData.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -51,7 +51,7 @@ TFlyOutAndFlyInChip* AddFlyOutAndFlyInChip(const TM3ChipData* from, const TM3Chi
   f->x = x;
   f->y = y;
   f->Dist = std::hypot(x - 512.0f, y - 384.0f);
-  f->Angle = std::atan2(y - 384.0f, x - 512.0f) * 180.0f / std::numbers::pi_v<float>;
+  f->Angle = RadToDeg(std::atan2(y - 384.0f, x - 512.0f));
   // Which way it turns changes only the picture.
   f->DIr = plat::Looks().Int(0, 1) ? 1.0f : -1.0f;
   f->SetTrack(x, y, x, y, x, y);

@@ -3,6 +3,7 @@
 #include "app/DeltaTime.h"
 #include "app/GlobalSnd.h"
 #include "data/Img.h"
+#include "data/MathUtil.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "play/PlayPaths.h"

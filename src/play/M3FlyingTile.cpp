@@ -36,15 +36,15 @@ int TM3FlyingTile::OnDestroy() {
   return 0;
 }
 
-TM3FlyingTile* AddFlyingTile(TM3Tile* tile, float x1, float y1, float x2, float y2, float mx1,
-                             float my1, float mx2, float my2, int delay, int flyTime, float startA,
-                             float endA, float startRot, float endRot, float startS, float endS) {
+TM3FlyingTile* AddFlyingTile(TM3Tile* tile, const TTileFlight& flight) {
   auto f = std::make_unique<TM3FlyingTile>();
   f->Tile = tile;
-  f->StartTime = GameMilliSecs() + delay;
-  f->SetTrack(x1, y1, x2, y2, mx1, my1, mx2, my2);
-  f->SetLifeTime(flyTime);
-  f->SetProperties(startA, endA, startRot, endRot, startS, endS);
+  f->StartTime = GameMilliSecs() + flight.delay;
+  f->SetTrack(flight.startX, flight.startY, flight.endX, flight.endY, flight.control1X,
+              flight.control1Y, flight.control2X, flight.control2Y);
+  f->SetLifeTime(flight.flyTime);
+  f->SetProperties(flight.startAlpha, flight.endAlpha, flight.startRotation, flight.endRotation,
+                   flight.startScale, flight.endScale);
   if (tile) tile->myM3FlyingTile = 1;
   return static_cast<TM3FlyingTile*>(AddFlyObject(std::move(f)));
 }

@@ -17,7 +17,21 @@ class TM3FlyingTile : public TAdvFlyObject {
   int OnDestroy() override;
 };
 
+// One tile flight: a Bezier path from start to end through one or two control points,
+// when it sets off and how long it takes, and how the tile's alpha, rotation (degrees)
+// and scale go from their start to their end values on the way. A look left at its
+// defaults stays as the board draws it.
+struct TTileFlight {
+  float startX = 0, startY = 0;
+  float endX = 0, endY = 0;
+  float control1X = 0, control1Y = 0;
+  float control2X = TFlyObject::NoControlPoint, control2Y = TFlyObject::NoControlPoint;
+  int delay = 0;       // ms from now
+  int flyTime = 1000;  // ms
+  float startAlpha = 1, endAlpha = 1;
+  float startRotation = 0, endRotation = 0;
+  float startScale = 1, endScale = 1;
+};
+
 // Starts a tile flight: the tile is hidden from the board until the flight lands.
-TM3FlyingTile* AddFlyingTile(TM3Tile* tile, float x1, float y1, float x2, float y2, float mx1,
-                             float my1, float mx2, float my2, int delay, int flyTime, float startA,
-                             float endA, float startRot, float endRot, float startS, float endS);
+TM3FlyingTile* AddFlyingTile(TM3Tile* tile, const TTileFlight& flight);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "app/AllScreens.h"
 #include "app/Control.h"
@@ -12,11 +11,13 @@
 #include "app/Paths.h"
 #include "app/TextStyles.h"
 #include "app/Tunables.h"
+#include "data/Log.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 #include "match3/M3Tile.h"
 #include "match3/SwapHint.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -27,6 +28,7 @@
 #include "play/InGameMenu.h"
 #include "play/LosePopUp.h"
 #include "play/M3FlyingTile.h"
+#include "play/PickMode.h"
 #include "play/PlayPaths.h"
 #include "play/Summary.h"
 #include "profile/Profile.h"
@@ -119,7 +121,7 @@ int TMainGame::SetupM3Game() {
     plat::Win().MessageBox(
         "Avalorn", "The board definitions cannot be read:\n" + error + "\nNo level can be played.");
   }
-  for (auto& w : Game->warnings) std::printf("%s\n", w.c_str());
+  for (auto& w : Game->warnings) LogLine("%s", w.c_str());
   Game->scr = reports_.get();
   Game->ChipLight = CreateImg(GamePath("gfx/gui/mainGame/ChipLight.png"));
   if (Game->ChipLight) MidHandleImg(Game->ChipLight.get());
@@ -133,10 +135,12 @@ int TMainGame::SetupM3Game() {
 int TMainGame::SetupUI() {
   UpperPanel = CreateUIImage(LocalisedPath("/gfx/MainGame/TopPanel.png"), -75, 0, this);
   UpperPanel->h = 200;
-  LeftPanel = CreateUIImage(GamePath("gfx/gui/mainGame/LeftPanel.png"), -171, 90, this);
+  LeftPanel =
+      CreateUIImage(GamePath("gfx/gui/mainGame/LeftPanel.png"), -plat::kWideFrameX, 90, this);
   TimePanel = CreateUIImage(LocalisedPath("/gfx/mainGame/BonusPanel.png"), 1061, 194, this);
   LifePanel = CreateUIImage(LocalisedPath("/gfx/mainGame/BonusPanel2.png"), 1061, 194, this);
-  LowerPanel = CreateUIImage(GamePath("gfx/gui/mainGame/BottomPanel.png"), -171, 727, this);
+  LowerPanel =
+      CreateUIImage(GamePath("gfx/gui/mainGame/BottomPanel.png"), -plat::kWideFrameX, 727, this);
   TimeLine = CreateUIImage(GamePath("gfx/gui/mainGame/timeline.png"), 90, 53, TimePanel);
   TimeLine->SetSpecialDrawFunction([this] { Func_DrawTimeLine(); });
   LifeLine = CreateUIImage(GamePath("gfx/gui/mainGame/Lifeline.png"), 90, 53, LifePanel);
@@ -192,6 +196,28 @@ void TMainGame::FreeBackground() {
   BackgroundIndex = -1;
 }
 
+void LinkProfileToPlay() {
+  // Through the globals, not screens bound here: the links reach whatever level screen
+  // and pop-up are registered when the profile calls, or none.
+  TProfileLinks& links = ProfileLinks();
+  links.LoadLevel = [](const std::string& path, std::string* error) -> std::unique_ptr<TM3Level> {
+    if (!MainGame) return nullptr;
+    return MainGame->LoadLevel(path, error);
+  };
+  links.ShowLevel = [](TM3Level* level) {
+    if (MainGame) MainGame->SetData(level);
+  };
+  links.LevelGone = [](const TM3Level* level) {
+    if (MainGame && MainGame->Level == level) MainGame->SetData(nullptr);
+  };
+  links.ForgetLevelBackground = [] {
+    if (MainGame) MainGame->FreeBackground();
+  };
+  links.PickNewGameMode = [] {
+    if (PickMode) PickMode->GoShow();
+  };
+}
+
 bool TMainGame::isNeedToLoadBackground() const {
   return !CurrProfile || BackgroundIndex != CurrProfile->CurrBG;
 }
@@ -210,8 +236,8 @@ void TMainGame::OnPrepare() {
     leaveUnplayable_ = true;
     PrepareClearings();
     if (CurrProfile)
-      std::printf("The level %d-%d cannot be played.\n", CurrProfile->CurrStageID,
-                  CurrProfile->CurrLevelId);
+      LogLine("The level %d-%d cannot be played.", CurrProfile->CurrStageID,
+              CurrProfile->CurrLevelId);
     ResetFrameTime();
     return;
   }
@@ -225,7 +251,7 @@ void TMainGame::OnPrepare() {
   Calculate();
   Draw();
   if (!Monster) {
-    std::printf("PLAY MUSIC\n");
+    LogLine("PLAY MUSIC");
     GlobalSnd::PlayLevelMusic();
   } else {
     GlobalSnd::PlayMusicById(MUS_MONSTER);
@@ -320,21 +346,20 @@ int TMainGame::PrepareBegin() {
   return 0;
 }
 
-void TMainGame::ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomFirst,
-                            const std::function<void(TM3Tile*, int, int)>& f) {
+void TMainGame::ForEachTile(TileWalk walk, const std::function<void(TM3Tile*, int, int)>& f) {
   if (!Level) return;
   int rows = Level->rows, cols = Level->cols;
-  if (byColumns) {
+  if (walk == TileWalk::ColumnsTopFirst || walk == TileWalk::ColumnsBottomFirst) {
     for (int c = 0; c < cols; ++c)
       for (int k = 0; k < rows; ++k) {
-        int r = columnBottomFirst ? rows - 1 - k : k;
+        int r = walk == TileWalk::ColumnsBottomFirst ? rows - 1 - k : k;
         TM3Tile* t = Level->GetTileByPosition(r, c);
         if (t && t->td[0]) f(t, c, k);
       }
     return;
   }
   for (int k = 0; k < rows; ++k) {
-    int r = bottomFirst ? rows - 1 - k : k;
+    int r = walk == TileWalk::RowsBottomFirst ? rows - 1 - k : k;
     for (int c = 0; c < cols; ++c) {
       TM3Tile* t = Level->GetTileByPosition(r, c);
       if (t && t->td[0]) f(t, k, c);
@@ -343,33 +368,59 @@ void TMainGame::ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomF
 }
 
 namespace {
-// A flight into place with its control points at a third and two thirds of the way.
+// A flight into place, fading in and growing from nothing, with its control points at a
+// third and two thirds of the way.
 void FlyIn(TM3Tile* t, float sx, float sy, int delay, int time) {
   float x = t->ActDrawX, y = t->actDrawY;
-  auto* f =
-      AddFlyingTile(t, sx, sy, x, y, sx + (x - sx) * 0.33f, sy + (y - sy) * 0.33f,
-                    sx + (x - sx) * 0.66f, sy + (y - sy) * 0.66f, delay, time, 0, 1, 0, 0, 0, 1);
+  auto* f = AddFlyingTile(t, {.startX = sx,
+                              .startY = sy,
+                              .endX = x,
+                              .endY = y,
+                              .control1X = sx + (x - sx) * 0.33f,
+                              .control1Y = sy + (y - sy) * 0.33f,
+                              .control2X = sx + (x - sx) * 0.66f,
+                              .control2Y = sy + (y - sy) * 0.66f,
+                              .delay = delay,
+                              .flyTime = time,
+                              .startAlpha = 0,
+                              .startScale = 0});
   f->isSin = 0;
 }
 
-// The flights of a win or a loss stay parked where they end.
-void FlyAway(TM3Tile* t, float ex, float ey, float mx1, float my1, float mx2, float my2,
-             int delay) {
-  auto* f = AddFlyingTile(t, t->ActDrawX, t->actDrawY, ex, ey, mx1, my1, mx2, my2, delay, 2000, 1,
-                          0, 0, -90, 1, 1);
+// The flights of a win or a loss leave from the tile's place along the path given,
+// fading out and turning a quarter in two seconds, and stay parked where they end.
+void FlyAway(TM3Tile* t, TTileFlight path) {
+  path.startX = t->ActDrawX;
+  path.startY = t->actDrawY;
+  path.flyTime = 2000;
+  path.endAlpha = 0;
+  path.endRotation = -90;
+  auto* f = AddFlyingTile(t, path);
   f->DontDestroy = 1;
 }
 }  // namespace
 
 int TMainGame::Begin_One() {
   int delay = 0;
-  ForEachTile(false, true, false, [&](TM3Tile* t, int, int) {
-    float sx = 1500, sy = static_cast<float>(LooksRand(0, 768));
-    float x = t->ActDrawX, y = t->actDrawY;
-    auto* f =
-        AddFlyingTile(t, sx, sy, x, y, sx + (x - sx) * LooksRnd(0.1f, 0.4f),
-                      sy + (y - sy) * LooksRnd(0.1f, 0.4f), sx + (x - sx) * LooksRnd(0.6f, 0.9f),
-                      sy + (y - sy) * LooksRnd(0.6f, 0.9f), delay, 1000, 0, 1, 0, 0, 0, 1);
+  ForEachTile(TileWalk::ColumnsTopFirst, [&](TM3Tile* t, int, int) {
+    float sx = 1500, sy = static_cast<float>(LooksRand(0, plat::kFrameH));
+    float tx = t->ActDrawX, ty = t->actDrawY;
+    // Drawn from the looks stream second control point first, the order it has always
+    // been read in, so that the same seed flies the tiles in the same way.
+    float my2 = LooksRnd(0.6f, 0.9f), mx2 = LooksRnd(0.6f, 0.9f);
+    float my1 = LooksRnd(0.1f, 0.4f), mx1 = LooksRnd(0.1f, 0.4f);
+    auto* f = AddFlyingTile(t, {.startX = sx,
+                                .startY = sy,
+                                .endX = tx,
+                                .endY = ty,
+                                .control1X = sx + (tx - sx) * mx1,
+                                .control1Y = sy + (ty - sy) * my1,
+                                .control2X = sx + (tx - sx) * mx2,
+                                .control2Y = sy + (ty - sy) * my2,
+                                .delay = delay,
+                                .flyTime = 1000,
+                                .startAlpha = 0,
+                                .startScale = 0});
     f->isSin = 0;
     delay += 15;
   });
@@ -378,39 +429,47 @@ int TMainGame::Begin_One() {
 
 int TMainGame::Begin_Two() {
   int delay = 0;
-  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
-    FlyIn(t, t->ActDrawX, t->actDrawY - 768, delay, 750);
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY - plat::kFrameH, delay, 750);
     delay += 10;
   });
   return 0;
 }
 
 int TMainGame::Begin_Three() {
-  ForEachTile(true, false, false, [&](TM3Tile* t, int k, int) {
-    FlyIn(t, t->ActDrawX, t->actDrawY - 768, 250 * k + LooksRand(0, 250), 750);
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY - plat::kFrameH, 250 * k + LooksRand(0, 250), 750);
   });
   return 0;
 }
 
 int TMainGame::Begin_Four() {
-  ForEachTile(true, false, false, [&](TM3Tile* t, int k, int) {
-    FlyIn(t, t->ActDrawX + (k % 2 == 0 ? 1366 : -1366), t->actDrawY, 75 * k, 1500);
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX + (k % 2 == 0 ? plat::kCanvasW : -plat::kCanvasW), t->actDrawY, 75 * k,
+          1500);
   });
   return 0;
 }
 
 int TMainGame::Begin_Five() {
-  ForEachTile(false, true, true, [&](TM3Tile* t, int k, int) {
-    FlyIn(t, t->ActDrawX, t->actDrawY + (k % 2 == 0 ? 768 : -768), 75 * k, 1500);
+  ForEachTile(TileWalk::ColumnsBottomFirst, [&](TM3Tile* t, int k, int) {
+    FlyIn(t, t->ActDrawX, t->actDrawY + (k % 2 == 0 ? plat::kFrameH : -plat::kFrameH), 75 * k,
+          1500);
   });
   return 0;
 }
 
 int TMainGame::Win_One() {
   int delay = 1100;
-  ForEachTile(false, false, false, [&](TM3Tile* t, int, int) {
-    float x = t->ActDrawX, y = t->actDrawY;
-    FlyAway(t, x - 1366, y - 512, x, y - 512, x - 1366, y, delay);
+  ForEachTile(TileWalk::RowsTopFirst, [&](TM3Tile* t, int, int) {
+    float tx = t->ActDrawX, ty = t->actDrawY;
+    FlyAway(t, {.endX = tx - plat::kCanvasW,
+                .endY = ty - 512,
+                .control1X = tx,
+                .control1Y = ty - 512,
+                .control2X = tx - plat::kCanvasW,
+                .control2Y = ty,
+                .delay = delay});
     delay += 10;
   });
   return 0;
@@ -418,10 +477,16 @@ int TMainGame::Win_One() {
 
 int TMainGame::Win_Two() {
   int delay = 1100;
-  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
-    float x = t->ActDrawX, y = t->actDrawY;
-    float e = LooksRand(0, 1) ? 1366.0f : x - 1366;
-    FlyAway(t, e, y + 512, x, y + 512, e, y, delay);
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int, int) {
+    float tx = t->ActDrawX, ty = t->actDrawY;
+    float e = LooksRand(0, 1) ? static_cast<float>(plat::kCanvasW) : tx - plat::kCanvasW;
+    FlyAway(t, {.endX = e,
+                .endY = ty + 512,
+                .control1X = tx,
+                .control1Y = ty + 512,
+                .control2X = e,
+                .control2Y = ty,
+                .delay = delay});
     delay += 10;
   });
   return 0;
@@ -429,10 +494,16 @@ int TMainGame::Win_Two() {
 
 int TMainGame::Win_Three() {
   int delay = 1100;
-  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
-    float x = t->ActDrawX, y = t->actDrawY;
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int, int) {
+    float tx = t->ActDrawX, ty = t->actDrawY;
     float d = static_cast<float>(LooksRand(-128, 128));
-    FlyAway(t, x + d, y + 768, x, y, x, y + 768, delay);
+    FlyAway(t, {.endX = tx + d,
+                .endY = ty + plat::kFrameH,
+                .control1X = tx,
+                .control1Y = ty,
+                .control2X = tx,
+                .control2Y = ty + plat::kFrameH,
+                .delay = delay});
     delay += 10;
   });
   return 0;
@@ -483,11 +554,7 @@ void TMainGame::OnUpdate() {
 }
 
 int TMainGame::UpdateFrame() {
-  float step = 0.05f * Delta;
-  if (FrameA < dFrameA)
-    FrameA = std::min(dFrameA, FrameA + step);
-  else if (FrameA > dFrameA)
-    FrameA = std::max(dFrameA, FrameA - step);
+  FrameA = ApproachValue(FrameA, dFrameA, 0.05f);
   return 0;
 }
 
@@ -499,21 +566,21 @@ int TMainGame::UpdateState_BEGIN() {
   if (!Monster) {
     if (timed) {
       TimePanel->Enable();
-      TimePanel->MoveIn(3, 0.02f, 0);
+      TimePanel->MoveIn(TUIDirection::Right, 0.02f, 0);
     }
     LeftPanel->Enable();
-    LeftPanel->MoveIn(7, 0.02f, 0);
+    LeftPanel->MoveIn(TUIDirection::Left, 0.02f, 0);
   } else {
     if (PowerUpsAvailableDuringFight) {
       LeftPanel->Enable();
-      LeftPanel->MoveIn(7, 0.02f, 0);
+      LeftPanel->MoveIn(TUIDirection::Left, 0.02f, 0);
     }
     LifePanel->Enable();
-    LifePanel->MoveIn(3, 0.02f, 0);
+    LifePanel->MoveIn(TUIDirection::Right, 0.02f, 0);
   }
   LowerPanel->Enable();
-  LowerPanel->MoveIn(5, 0.02f, 0);
-  UpperPanel->MoveIn(1, 0.02f, 0);
+  LowerPanel->MoveIn(TUIDirection::Down, 0.02f, 0);
+  UpperPanel->MoveIn(TUIDirection::Up, 0.02f, 0);
   State = NORMAL;
   // The level clock starts with play, not with the fly-in: the first second is counted
   // on the first frame of play.
@@ -597,11 +664,8 @@ int TMainGame::UpdateTime() {
     if (Level->MaxSeconds > 0)
       target = std::max(0.0f, 1.0f - (r + 1000.0f * Level->Seconds) /
                                          (1000.0f * static_cast<float>(Level->MaxSeconds)));
-    float step = 0.001f * Delta;
-    if (TimeLineCurrPer < target)
-      TimeLineCurrPer = std::min(target, TimeLineCurrPer + step);
-    else
-      TimeLineCurrPer = std::max(target, TimeLineCurrPer - step);
+    // A plain step: the bar is cut to whole pixels, where a snap could show.
+    TimeLineCurrPer = StepToward(TimeLineCurrPer, target, 0.001f * Delta);
   }
   if (timed && TimeLine && TimeLine->obj) {
     float h = std::floor(304.0f * TimeLineCurrPer);
@@ -621,8 +685,8 @@ int TMainGame::ShowHint() {
   HintTime = Now() + 18000;
   if (!Game) return 0;
   CurrHint = Game->GetSwapHint();
-  std::printf("isAnyMoveAvailable_SWAP() = %d\n", Game->isAnyMoveAvailable_SWAP());
-  if (!CurrHint) std::printf("NO HINT!\n");
+  LogLine("isAnyMoveAvailable_SWAP() = %d", Game->isAnyMoveAvailable_SWAP());
+  if (!CurrHint) LogLine("NO HINT!");
   return 0;
 }
 
@@ -656,14 +720,14 @@ int TMainGame::AddScore(float, float, int points) {
   return 0;
 }
 
-int TMainGame::AddDrop(const TM3ChipData* kind, float x, float y) {
+int TMainGame::AddDrop(const TM3ChipData* kind, float fromX, float fromY) {
   if (!kind || !Game || DropsList.size() >= DropsList.capacity()) return 0;
   TM3Drop& d = DropsList.emplace_back();
   d.myM3Game = Game.get();
   d.myM3Level = Level;
   d.obj = kind;
-  d.x = x;
-  d.y = y;
+  d.x = fromX;
+  d.y = fromY;
   // A hop sideways, left or right alike; only the look depends on it.
   d.ax = LooksRnd(0.5f, 2.0f) * (LooksRand(0, 1) ? 1.0f : -1.0f);
   d.update();
@@ -727,11 +791,11 @@ int TMainGame::WIN() {
       Win_Three();
       break;
   }
-  UpperPanel->MoveOut(1, 0.02f, 0);
-  LeftPanel->MoveOut(7, 0.02f, 0);
-  if (Monster) LifePanel->MoveOut(3, 0.02f, 0);
-  if (CurrProfile && CurrProfile->Mode == 1) TimePanel->MoveOut(3, 0.02f, 0);
-  LowerPanel->MoveOut(5, 0.02f, 0);
+  UpperPanel->MoveOut(TUIDirection::Up, 0.02f, 0);
+  LeftPanel->MoveOut(TUIDirection::Left, 0.02f, 0);
+  if (Monster) LifePanel->MoveOut(TUIDirection::Right, 0.02f, 0);
+  if (CurrProfile && CurrProfile->Mode == 1) TimePanel->MoveOut(TUIDirection::Right, 0.02f, 0);
+  LowerPanel->MoveOut(TUIDirection::Down, 0.02f, 0);
   return 0;
 }
 
@@ -760,10 +824,16 @@ void TMainGame::EnterLoseState() {
   dFrameA = 0;
   // Bottom row first: the board crumbles from below.
   int delay = 100;
-  ForEachTile(true, false, false, [&](TM3Tile* t, int, int) {
-    float x = t->ActDrawX, y = t->actDrawY;
+  ForEachTile(TileWalk::RowsBottomFirst, [&](TM3Tile* t, int, int) {
+    float tx = t->ActDrawX, ty = t->actDrawY;
     float d = static_cast<float>(LooksRand(-128, 128));
-    FlyAway(t, x + d, y + 768, x + d, y, x + d, y + 768, delay++);
+    FlyAway(t, {.endX = tx + d,
+                .endY = ty + plat::kFrameH,
+                .control1X = tx + d,
+                .control1Y = ty,
+                .control2X = tx + d,
+                .control2Y = ty + plat::kFrameH,
+                .delay = delay++});
   });
 }
 
@@ -775,7 +845,7 @@ int TMainGame::NoMoreMoves() {
 int TMainGame::Shuffle() {
   if (Game) Game->Reshuffle(1);
   Mode = MODE_Shuffle;
-  GlobalSnd::PlaySoundById(SND_CRYSTAL);
+  GlobalSnd::PlaySoundById(SND_SHUFFLE);
   return 0;
 }
 

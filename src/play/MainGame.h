@@ -43,7 +43,7 @@ class TMainGame : public MainGameSettings {
   };
 
   std::unique_ptr<TM3Game> Game;
-  TM3Level* Level = nullptr;
+  TM3Level* Level = nullptr;  // the level being played; the profile owns it
   // The background of the current level: a picture from its folder, or the plain sea.
   plat::ImageRef Background;
   int BackgroundIndex = -1;
@@ -116,7 +116,7 @@ class TMainGame : public MainGameSettings {
   virtual int DrawCursor();
   virtual int UpdateMode();
   virtual int UpdateTime();
-  virtual int UpdateTimeLineParticles(int h) { return 0; }
+  virtual int UpdateTimeLineParticles(int /*h*/) { return 0; }
   virtual int Update_MODE_Shuffle();
   virtual int UpdateHint();
   virtual int UpdateState_NORMAL();
@@ -182,6 +182,15 @@ class TMainGame : public MainGameSettings {
   bool levelFreed_ = false;
   // Runs the engine's pass with this frame's clock, delta and pointer.
   void FeedEngine();
-  void ForEachTile(bool bottomFirst, bool byColumns, bool columnBottomFirst,
-                   const std::function<void(class TM3Tile*, int, int)>& f);
+  // The orders the tile flights walk the board in: rows top or bottom first, each from
+  // the left; or columns from the left, each top or bottom first.
+  enum class TileWalk { RowsTopFirst, RowsBottomFirst, ColumnsTopFirst, ColumnsBottomFirst };
+  // Calls f for every tile with a floor, in the walk's order, with the tile's line (row or
+  // column) counted in the walk's order and its place along that line.
+  void ForEachTile(TileWalk walk, const std::function<void(class TM3Tile*, int, int)>& f);
 };
+
+// Fills the profile's links (TProfileLinks) to level play: the level screen, MainGame,
+// through which the profile loads, shows and lets go of its levels, and the pick-mode
+// pop-up that starts a new game. Start-up calls it once the screens are made.
+void LinkProfileToPlay();

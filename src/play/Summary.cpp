@@ -1,14 +1,16 @@
 #include "play/Summary.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "app/AllScreens.h"
 #include "app/Crosser.h"
 #include "app/DeltaTime.h"
 #include "app/Markers.h"
 #include "app/TextStyles.h"
+#include "data/Log.h"
+#include "data/MathUtil.h"
 #include "match3/M3Level.h"
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "play/FlyObject.h"
 #include "play/MainGame.h"
@@ -30,7 +32,7 @@ std::unique_ptr<TGoldCounter> CreateGoldCounter(const TTextClassRef& style, int 
 }
 
 int TSummaryStar::Update() {
-  per = std::min(1.0f, per + 0.01f * Delta);
+  per = StepToward(per, 1.0f, 0.01f * Delta);
   float k = SinD(90 * per);
   Rot = 720 * k + k * dRot;
   ScaleX = ScaleY = Alpha = k;
@@ -158,11 +160,7 @@ int TSummary::PrepareStats() {
 }
 
 int TSummary::UpdateChar() {
-  float step = 0.025f * Delta;
-  if (CharPer < dCharPer)
-    CharPer = std::min(dCharPer, CharPer + step);
-  else
-    CharPer = std::max(dCharPer, CharPer - step);
+  CharPer = ApproachValue(CharPer, dCharPer, 0.025f);
   PulsarValue += PulsarDir * 0.005f * Delta;
   if (PulsarValue >= 1) PulsarValue = 1, PulsarDir = -1;
   if (PulsarValue <= 0) PulsarValue = 0, PulsarDir = 1;
@@ -170,11 +168,7 @@ int TSummary::UpdateChar() {
 }
 
 int TSummary::UpdateData() {
-  float step = 0.025f * Delta;
-  if (ShowAlpha < dShowAlpha)
-    ShowAlpha = std::min(dShowAlpha, ShowAlpha + step);
-  else
-    ShowAlpha = std::max(dShowAlpha, ShowAlpha - step);
+  ShowAlpha = ApproachValue(ShowAlpha, dShowAlpha, 0.025f);
   if (GameMilliSecs() > DataTime) dShowAlpha = 1;
   if (TimedMode) TimedMode->SetA(ShowAlpha);
   return 0;
@@ -194,8 +188,8 @@ int TSummary::Update_Begin() {
     state = 1;
     dCharPer = 1;
   }
-  Per = std::min(1.0f, Per + 0.05f * Delta);
-  if (CenterPoint) CenterPoint->SetXY(512, -384 + 768 * SinD(90 * Per));
+  Per = StepToward(Per, 1.0f, 0.05f * Delta);
+  if (CenterPoint) CenterPoint->SetXY(512, -384 + plat::kFrameH * SinD(90 * Per));
   return 0;
 }
 
@@ -207,8 +201,8 @@ int TSummary::Update_End() {
     }
     return 0;
   }
-  Per = std::min(1.0f, Per + 0.05f * Delta);
-  if (CenterPoint) CenterPoint->SetXY(512, 384 - 768 * SinD(90 * Per));
+  Per = StepToward(Per, 1.0f, 0.05f * Delta);
+  if (CenterPoint) CenterPoint->SetXY(512, 384 - plat::kFrameH * SinD(90 * Per));
   return 0;
 }
 
@@ -219,7 +213,7 @@ int TSummary::GoHide() {
 }
 
 void TSummary::OnDrawEnd() {
-  DrawSummaryStars(state == 2 ? -768 * Per : 0);
+  DrawSummaryStars(state == 2 ? -plat::kFrameH * Per : 0);
   DrawChar();
 }
 
@@ -233,7 +227,7 @@ void TSummary::Interface() {
   if (in.KeyHit('N')) {
     static const int kBeforeMonster[5] = {13, 19, 20, 21, 22};
     int stage = std::clamp(banked.stage, 1, 5);
-    std::printf("Profile.CurrStageId = %d\n", stage);
+    LogLine("Profile.CurrStageId = %d", stage);
     CurrProfile->CurrStageID = stage;
     CurrProfile->CurrLevelId = kBeforeMonster[stage - 1];
     CurrProfile->WonLevelBanked = false;  // closing moves on to the monster level

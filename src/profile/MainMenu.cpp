@@ -9,6 +9,7 @@
 #include "app/System.h"
 #include "app/TextStyles.h"
 #include "data/DataPaths.h"
+#include "platform/Canvas.h"
 #include "platform/Platform.h"
 #include "scene/UIImage.h"
 #include "scene/UIText.h"
@@ -31,8 +32,8 @@ void TMainMenu::SetupMenu() {
   // The title may come from the objects file; otherwise it is made here. With the
   // logo picture it stays hidden.
   Title = dynamic_cast<TUIText*>(FindObject("Title"));
-  if (!Title) Title = CreateUIText("Avalorn", 0, 120, 1024, 120, this, TxtWhite32S);
-  Title->w = 1024;
+  if (!Title) Title = CreateUIText("Avalorn", 0, 120, plat::kFrameW, 120, this, TxtWhite32S);
+  Title->w = plat::kFrameW;
   Title->h = 120;
   Title->SetClass(TxtCyan42OS, 0);
   Title->SetAlign(1);

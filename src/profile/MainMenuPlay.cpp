@@ -3,7 +3,6 @@
 // there is none yet.
 
 #include "app/AllScreens.h"
-#include "play/PickMode.h"
 #include "profile/MainMenu.h"
 #include "profile/Profile.h"
 #include "profile/Profiles.h"
@@ -16,7 +15,7 @@ void TMainMenu::Play() {
   if (!CurrProfile && Profiles) Profiles->CheckCurrentProfile();
   if (CurrProfile && CurrProfile->isAbleToContinue()) {
     CurrProfile->FLOW_ContinueGame();
-  } else if (PickMode) {
-    PickMode->GoShow();
+  } else if (ProfileLinks().PickNewGameMode) {
+    ProfileLinks().PickNewGameMode();
   }
 }

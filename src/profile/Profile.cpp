@@ -1,21 +1,19 @@
 #include "profile/Profile.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <sstream>
 
-#include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/Crosser.h"
 #include "app/Paths.h"
 #include "app/Screen.h"
 #include "app/Tunables.h"
 #include "data/BlockFile.h"
+#include "data/Log.h"
 #include "data/TextUtil.h"
 #include "match3/M3Level.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
-#include "play/MainGame.h"
 
 TProfile* CurrProfile = nullptr;
 
@@ -41,7 +39,7 @@ TScreen* ScreenByName(const char* name) { return Control::GetScreenByName(name);
 void Go(const char* name, std::function<void()> func = nullptr) {
   TScreen* s = ScreenByName(name);
   if (!s) {
-    std::printf("Changing to: %s (not registered)\n", name);
+    LogLine("Changing to: %s (not registered)", name);
     return;
   }
   ChangeScreen(s, func);
@@ -104,8 +102,7 @@ TProfile::TProfile() {
 TProfile::~TProfile() {
   if (CurrProfile == this) CurrProfile = nullptr;
   // The level screen must not keep playing a level that is gone.
-  if (MainGame && CurrLevel && MainGame->Level == CurrLevel) MainGame->SetData(nullptr);
-  delete CurrLevel;
+  if (CurrLevel && ProfileLinks().LevelGone) ProfileLinks().LevelGone(CurrLevel.get());
 }
 
 bool TProfile::AllUpgradesDone() {
@@ -125,8 +122,8 @@ std::string TProfile::GetCodedName() const {
 int TProfile::CountLevelId() const { return CurrStageID * 20 + CurrLevelId - 20; }
 
 bool TProfile::isAtEnd() const {
-  std::printf("CurrStageId = %d  completed: %d  currLeveLId + %d\n", CurrStageID,
-              isStageCompleted(5) ? 1 : 0, CurrLevelId);
+  LogLine("CurrStageId = %d  completed: %d  currLeveLId + %d", CurrStageID,
+          isStageCompleted(5) ? 1 : 0, CurrLevelId);
   return CurrLevelId == kEndMarkerLevel;
 }
 
@@ -164,7 +161,7 @@ bool TProfile::AdvanceLevel() {
     CurrStageID += 1;
     CurrLevelId = 1;
   }
-  std::printf("Stage: %d  Level: %d\n", CurrStageID, CurrLevelId);
+  LogLine("Stage: %d  Level: %d", CurrStageID, CurrLevelId);
   if (CurrStageID > kStageCount) {
     CurrStageID = kStageCount;
     CurrLevelId = kEndMarkerLevel;
@@ -187,7 +184,7 @@ int TProfile::FLOW_StartNew() {
   DialogsShowed.clear();
   WasAtUpgradesScreen = 0;
   CurrBG = 2;
-  if (MainGame) MainGame->FreeBackground();
+  if (ProfileLinks().ForgetLevelBackground) ProfileLinks().ForgetLevelBackground();
   Tips = ProfileLinks().AllTipIds ? ProfileLinks().AllTipIds() : std::vector<int>{};
   SetCurrScreen(nullptr);
   Cash = 0;
@@ -274,18 +271,18 @@ bool TProfile::LoadCurrLevel() {
   std::string path = LevelPath(BaseDir, CurrStageID, CurrLevelId);
   std::string error;
   std::unique_ptr<TM3Level> level;
-  if (MainGame) level = MainGame->LoadLevel(path, &error);
+  if (ProfileLinks().LoadLevel) level = ProfileLinks().LoadLevel(path, &error);
   if (!level) {
-    std::printf("Level %d-%d cannot be played: %s\n", CurrStageID, CurrLevelId,
-                error.empty() ? path.c_str() : error.c_str());
+    LogLine("Level %d-%d cannot be played: %s", CurrStageID, CurrLevelId,
+            error.empty() ? path.c_str() : error.c_str());
     plat::Win().MessageBox("Avalorn", "The level " + std::to_string(CurrStageID) + "-" +
                                           std::to_string(CurrLevelId) + " could not be loaded:\n" +
                                           (error.empty() ? path : error));
     return false;
   }
-  if (MainGame) MainGame->SetData(level.get());
-  delete CurrLevel;
-  CurrLevel = level.release();
+  if (ProfileLinks().ShowLevel) ProfileLinks().ShowLevel(level.get());
+  // The level it replaces goes only now, once the screen has let go of it.
+  CurrLevel = std::move(level);
   return true;
 }
 
@@ -328,7 +325,7 @@ int TProfile::SaveMap(const TBlockFileRef& root) {
 
 bool TProfile::Save() {
   if (UserDir.empty()) {
-    std::printf("The profile %s is not saved: there is no user folder.\n", Name.c_str());
+    LogLine("The profile %s is not saved: there is no user folder.", Name.c_str());
     return false;
   }
   std::string error;
@@ -338,8 +335,8 @@ bool TProfile::Save() {
   SavePowerups(root);
   SaveMap(root);
   if (!WriteBlockFile(root, &error)) {
-    std::printf("The profile %s could not be saved (%s); the previous file is kept.\n",
-                Name.c_str(), error.c_str());
+    LogLine("The profile %s could not be saved (%s); the previous file is kept.", Name.c_str(),
+            error.c_str());
     return false;
   }
   return true;
@@ -347,7 +344,7 @@ bool TProfile::Save() {
 
 void TProfile::Note(const std::string& msg) {
   loadNotes.push_back(msg);
-  std::printf("%s: %s\n", FilePath().c_str(), msg.c_str());
+  LogLine("%s: %s", FilePath().c_str(), msg.c_str());
 }
 
 int TProfile::LoadBasicData(const TBlockFileRef& block) {
@@ -458,7 +455,7 @@ bool TProfile::Load() {
 }
 
 void RestartFunction() {
-  std::printf("RESTARTING...\n");
+  LogLine("RESTARTING...");
   if (CurrProfile) CurrProfile->FLOW_RestartLevel();
 }
 
@@ -486,7 +483,7 @@ void LoadProfilesList(const std::string& listPath, TProfilesListData* out) {
     if (p->GetCodedName() == currCoded) out->current = p.get();
     out->profiles.push_back(std::move(p));
   }
-  for (auto& m : out->messages) std::printf("%s\n", m.c_str());
+  for (auto& m : out->messages) LogLine("%s", m.c_str());
 }
 
 bool SaveProfilesList(const std::string& listPath, const std::vector<TProfile*>& profiles,
@@ -506,8 +503,8 @@ bool SaveProfilesList(const std::string& listPath, const std::vector<TProfile*>&
   }
   std::string werr;
   if (!WriteBlockFile(root, &werr)) {
-    std::printf("The profiles list %s could not be saved (%s); the previous file is kept.\n",
-                listPath.c_str(), werr.c_str());
+    LogLine("The profiles list %s could not be saved (%s); the previous file is kept.",
+            listPath.c_str(), werr.c_str());
     if (error) *error = werr;
     ok = false;
   }

@@ -19,8 +19,9 @@ class TM3Level;
 constexpr int kEndMarkerLevel = 24;  // stage 5 level 24: past the last level
 
 // The parts of the game a profile refers to by id but that live elsewhere (the city map,
-// the tutorial, the dialogs). Each is a seam those parts fill in when they exist; until
-// then the profile keeps what it read unchanged, so nothing the player did is lost.
+// the tutorial, the dialogs, the level screen and its pop-ups). Each is a seam those
+// parts fill in when they exist; until then the profile keeps what it read unchanged, so
+// nothing the player did is lost.
 struct TProfileLinks {
   // Every tip id of the tutorial, in its order (a new game shows them all again).
   std::function<std::vector<int>()> AllTipIds;
@@ -32,6 +33,20 @@ struct TProfileLinks {
   std::function<float(const TBlockFileRef& map)> MapProgress;
   // A fresh start map, written into the block given.
   std::function<void(const TBlockFileRef& map)> CreateStartMap;
+
+  // The level screen. LoadLevel reads a level file for its engine: null, with the reason
+  // in *error, when the level cannot be played. ShowLevel hands it the level to play (the
+  // profile keeps owning it); LevelGone tells it that a level it may be showing is about
+  // to be destroyed. Unset (no level screen): no level can be loaded.
+  std::function<std::unique_ptr<TM3Level>(const std::string& path, std::string* error)> LoadLevel;
+  std::function<void(TM3Level* level)> ShowLevel;
+  std::function<void(const TM3Level* level)> LevelGone;
+  // A new game: the level screen forgets the background it holds, so that the first
+  // level loads its own.
+  std::function<void()> ForgetLevelBackground;
+  // A new game from the main menu: asks the player for its mode (the pick-mode pop-up),
+  // which then starts it. Unset: the menu offers no new game.
+  std::function<void()> PickNewGameMode;
 };
 TProfileLinks& ProfileLinks();
 
@@ -46,7 +61,7 @@ class TProfile {
   TScreen* CurrScreen = nullptr;
   int CurrLevelId = 0;
   int CurrStageID = 0;
-  TM3Level* CurrLevel = nullptr;  // owned; not saved
+  std::unique_ptr<TM3Level> CurrLevel;  // the level screen plays it; not saved
   std::array<int, 6> CurrPowerUp{};
   // The city map as its own block of the profile file. Kept whole so that a map this
   // build does not understand is written back as it was read.

@@ -4,19 +4,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/Screen.h"
 #include "data/BlockFile.h"
+#include "data/MathUtil.h"
 #include "data/TextUtil.h"
 #include "platform/Platform.h"
 #include "scene/UIImage.h"
 #include "scene/UILightButton.h"
 #include "scene/UIText.h"
 #include "scene/UITextButton.h"
-
-namespace {
-constexpr float kPi = 3.14159265358979323846f;
-
-}  // namespace
 
 void SetSceneBlend(int blend) {
   plat::Blend b = plat::Blend::Alpha;
@@ -40,25 +35,22 @@ void SetSceneBlend(int blend) {
 }
 
 TAppObj::~TAppObj() {
-  for (TAppObj* c : Objects) {
+  // A node with a parent is destroyed only by that parent, which lets go of it first: the
+  // children here are cut loose before they go, so none reaches back into this node.
+  for (auto& c : Objects) {
     c->Parent = nullptr;
-    delete c;
+    c.reset();
   }
   Objects.clear();
-  if (Parent) {
-    auto& l = Parent->Objects;
-    l.erase(std::remove(l.begin(), l.end(), this), l.end());
-    Parent = nullptr;
-  }
 }
 
 void TAppObj::FreeObjects() {
-  std::vector<TAppObj*> children;
+  std::vector<std::unique_ptr<TAppObj>> children;
   children.swap(Objects);
-  for (TAppObj* c : children) {
+  for (auto& c : children) {
     c->Parent = nullptr;
     c->Free();
-    delete c;
+    c.reset();
   }
 }
 
@@ -75,7 +67,7 @@ std::string TAppObj::ToString2(const std::string& indent) {
   std::snprintf(buf, sizeof buf, "%#.9g, %#.9g", static_cast<double>(Dim.x),
                 static_cast<double>(Dim.y));
   std::string s = indent + "OBJECT '" + Name + "' - " + buf + "\n";
-  for (TAppObj* c : Objects) s += c->ToString2(indent + "\t");
+  for (auto& c : Objects) s += c->ToString2(indent + "\t");
   return s;
 }
 
@@ -89,7 +81,7 @@ void TAppObj::DrawSettings() {
 }
 
 void TAppObj::DrawObjects() {
-  for (TAppObj* c : Objects) c->Draw();
+  for (auto& c : Objects) c->Draw();
 }
 
 void TAppObj::Draw() {
@@ -103,13 +95,11 @@ void TAppObj::Draw() {
 
 float TAppObj::CountRotatedX(float dx, float dy, float angle) {
   rotD_ = std::sqrt(dx * dx + dy * dy);
-  rotA_ = std::atan2(dy, dx) * 180.0f / kPi;
-  return std::cos((rotA_ + angle) * kPi / 180.0f) * rotD_;
+  rotA_ = RadToDeg(std::atan2(dy, dx));
+  return CosD(rotA_ + angle) * rotD_;
 }
 
-float TAppObj::CountRotatedY(float angle) {
-  return std::sin((rotA_ + angle) * kPi / 180.0f) * rotD_;
-}
+float TAppObj::CountRotatedY(float angle) { return SinD(rotA_ + angle) * rotD_; }
 
 void TAppObj::UpdateSettings() {
   float px = 0, py = 0, psx = 1, psy = 1, prot = 0, pa = 1;
@@ -134,9 +124,12 @@ void TAppObj::UpdateSettings() {
 
 void TAppObj::UpdateObjects() {
   // A child's update may detach itself or a sibling: walk a copy.
-  std::vector<TAppObj*> walk = Objects;
+  std::vector<TAppObj*> walk;
+  walk.reserve(Objects.size());
+  for (auto& c : Objects) walk.push_back(c.get());
   for (TAppObj* c : walk) {
-    if (std::find(Objects.begin(), Objects.end(), c) != Objects.end()) c->Update();
+    if (std::any_of(Objects.begin(), Objects.end(), [c](const auto& o) { return o.get() == c; }))
+      c->Update();
   }
 }
 
@@ -149,38 +142,40 @@ void TAppObj::Update() {
   UpdateObjects();
 }
 
-void TAppObj::AddObject(TAppObj* child, int atEnd) {
-  if (!child) return;
-  if (child->Parent && child->Parent != this) child->Parent->RemoveObject(child);
-  auto it = std::find(Objects.begin(), Objects.end(), child);
-  if (it != Objects.end()) Objects.erase(it);
+TAppObj* TAppObj::AddObject(std::unique_ptr<TAppObj> child, int atEnd) {
+  if (!child) return nullptr;
+  TAppObj* observer = child.get();
   if (atEnd) {
-    Objects.push_back(child);
+    Objects.push_back(std::move(child));
   } else {
-    Objects.insert(Objects.begin(), child);
+    Objects.insert(Objects.begin(), std::move(child));
   }
-  child->SetParent(this);
+  observer->SetParent(this);
+  return observer;
 }
 
-void TAppObj::RemoveObject(TAppObj* child) {
-  auto it = std::find(Objects.begin(), Objects.end(), child);
-  if (it == Objects.end()) return;
+std::unique_ptr<TAppObj> TAppObj::RemoveObject(TAppObj* child) {
+  auto it = std::find_if(Objects.begin(), Objects.end(),
+                         [child](const auto& c) { return c.get() == child; });
+  if (it == Objects.end()) return nullptr;
+  std::unique_ptr<TAppObj> owned = std::move(*it);
   Objects.erase(it);
-  child->Parent = nullptr;
+  owned->Parent = nullptr;
+  return owned;
 }
 
-void TAppObj::RemoveFromParent() {
-  if (Parent) Parent->RemoveObject(this);
+std::unique_ptr<TAppObj> TAppObj::RemoveFromParent() {
+  return Parent ? Parent->RemoveObject(this) : nullptr;
 }
 
 void TAppObj::Calculate() {
   UpdateSettings();
-  for (TAppObj* c : Objects) c->Calculate();
+  for (auto& c : Objects) c->Calculate();
 }
 
 void TAppObj::ClearButtons() {
   ClearPress();
-  for (TAppObj* c : Objects) c->ClearButtons();
+  for (auto& c : Objects) c->ClearButtons();
 }
 
 void TAppObj::Enable() {
@@ -232,10 +227,10 @@ float TAppObj::GetX() const { return Dim.x; }
 float TAppObj::GetY() const { return Dim.y; }
 
 TAppObj* TAppObj::FindObject(const std::string& name) {
-  for (TAppObj* c : Objects) {
-    if (c->Name == name) return c;
+  for (auto& c : Objects) {
+    if (c->Name == name) return c.get();
   }
-  for (TAppObj* c : Objects) {
+  for (auto& c : Objects) {
     if (TAppObj* f = c->FindObject(name)) return f;
   }
   return nullptr;
@@ -243,13 +238,13 @@ TAppObj* TAppObj::FindObject(const std::string& name) {
 
 TAppObj* TAppObj::FindObjectInd(int i) {
   if (i < 0 || i >= static_cast<int>(Objects.size())) return nullptr;
-  return Objects[static_cast<size_t>(i)];
+  return Objects[static_cast<size_t>(i)].get();
 }
 
-TScreen* TAppObj::FindRootScreen() {
+TAppObj* TAppObj::FindTextRoot() {
   if (!Parent) return nullptr;
-  if (TScreen* s = Parent->AsScreen()) return s;
-  return Parent->FindRootScreen();
+  if (Parent->HoldsTexts()) return Parent;
+  return Parent->FindTextRoot();
 }
 
 void TAppObj::LoadBasic(const TBlockFileRef& block) {
@@ -279,29 +274,29 @@ void TAppObj::Load(const TBlockFileRef& block) {
 TAppObj* CreateFromBlock(const TBlockFileRef& block, TAppObj* parent) {
   if (!block) return nullptr;
   std::string kind = UpperCase(block->name);
-  TAppObj* o = nullptr;
+  std::unique_ptr<TAppObj> made;
   if (kind == "OBJECT") {
-    o = new TAppObj();
+    made = std::make_unique<TAppObj>();
   } else if (kind == "IMAGE") {
-    o = new TUIImage();
+    made = std::make_unique<TUIImage>();
   } else if (kind == "LIGHTBUTTON") {
-    o = new TUILightButton();
+    made = std::make_unique<TUILightButton>();
   } else if (kind == "TEXT") {
-    o = new TUIText();
+    made = std::make_unique<TUIText>();
   } else if (kind == "TEXTBUTTON") {
-    o = new TUITextButton();
+    made = std::make_unique<TUITextButton>();
   } else {
     return nullptr;
   }
-  if (parent) parent->AddObject(o, 1);
+  // In the tree before it loads: a text's line number is read from its screen.
+  TAppObj* o = AdoptNode(std::move(made), parent);
   o->Load(block);
   return o;
 }
 
 TAppObj* CreateAppObj(const std::string& name, float x, float y, TAppObj* parent) {
-  auto* o = new TAppObj();
-  o->Name = name;
-  o->SetXY(x, y);
-  if (parent) parent->AddObject(o, 1);
-  return o;
+  auto made = std::make_unique<TAppObj>();
+  made->Name = name;
+  made->SetXY(x, y);
+  return AdoptNode(std::move(made), parent);
 }

@@ -1,8 +1,10 @@
 #pragma once
 // A node of the scene tree every screen is built from. Each node keeps its placement
 // relative to its parent and derives its absolute placement once a frame; drawing and
-// updating walk the tree in child order. A parent owns its children.
+// updating walk the tree in child order. A parent owns its children: a node is made as a
+// std::unique_ptr, handed to its parent, and known elsewhere only by observer pointers.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +12,6 @@
 #include "data/Dim.h"
 #include "data/RGB.h"
 #include "data/TFR.h"
-class TScreen;
 
 class TAppObj {
  public:
@@ -24,8 +25,8 @@ class TAppObj {
 
   int Id = 0;
   std::string Name;
-  std::vector<TAppObj*> Objects;
-  TAppObj* Parent = nullptr;
+  std::vector<std::unique_ptr<TAppObj>> Objects;
+  TAppObj* Parent = nullptr;  // the owner; null for a root
   TDim Dim;
   TTFR TFR;
   TRGB Rgb;
@@ -34,7 +35,7 @@ class TAppObj {
   float x = 0, y = 0, Rotation = 0, ScaleX = 1, ScaleY = 1, Alpha = 1;
   int Red = 255, Green = 255, Blue = 255;
 
-  // Releasing: the children are deleted.
+  // Releasing: each child is freed and then destroyed.
   virtual void FreeObjects();
   virtual void FreeBasic();
   virtual void Free();
@@ -57,9 +58,19 @@ class TAppObj {
   virtual float CountRotatedX(float dx, float dy, float angle);
   virtual float CountRotatedY(float angle);
 
-  virtual void AddObject(TAppObj* child, int atEnd = 1);
-  virtual void RemoveObject(TAppObj* child);
-  virtual void RemoveFromParent();
+  // Takes child over, last among its siblings (drawn over them) or, with atEnd 0, first
+  // (drawn under them), and returns it for the caller to keep as an observer.
+  virtual TAppObj* AddObject(std::unique_ptr<TAppObj> child, int atEnd = 1);
+  template <class T>
+  T* AddObject(std::unique_ptr<T> child, int atEnd = 1) {
+    T* observer = child.get();
+    AddObject(std::unique_ptr<TAppObj>(std::move(child)), atEnd);
+    return observer;
+  }
+  // Takes child out of the tree and hands it back to the caller (null when it is not
+  // one of this node's children).
+  [[nodiscard]] virtual std::unique_ptr<TAppObj> RemoveObject(TAppObj* child);
+  [[nodiscard]] virtual std::unique_ptr<TAppObj> RemoveFromParent();
   virtual void Calculate();
   virtual void ClearButtons();
   virtual void Enable();
@@ -80,14 +91,18 @@ class TAppObj {
   virtual float GetY() const;
   virtual TAppObj* FindObject(const std::string& name);
   virtual TAppObj* FindObjectInd(int i);
-  virtual TScreen* FindRootScreen();
+  // The nearest ancestor that holds the numbered text lines of the nodes under it (the
+  // screen the node is on), or null.
+  virtual TAppObj* FindTextRoot();
   virtual void LoadBasic(const TBlockFileRef& block);
   virtual void LoadSubObjects(const TBlockFileRef& block);
-  virtual void LoadTypeData(const TBlockFileRef& block) {}
+  virtual void LoadTypeData(const TBlockFileRef& /*block*/) {}
   virtual void Load(const TBlockFileRef& block);
 
-  // Screens answer here so that the tree can find its screen without a cast per node.
-  virtual TScreen* AsScreen() { return nullptr; }
+  // Screens hold the text lines their objects' "Line" numbers refer to; the tree finds
+  // them through these, without knowing what a screen is.
+  virtual bool HoldsTexts() const { return false; }
+  virtual std::string GetTxt(int /*n*/) { return ""; }
   // Widgets reset their press state here (ClearButtons walks the tree).
   virtual void ClearPress() {}
 
@@ -95,6 +110,16 @@ class TAppObj {
   // Kept between CountRotatedX and CountRotatedY.
   float rotD_ = 0, rotA_ = 0;
 };
+
+// Hands a node just made to parent and returns it as an observer; every Create function
+// comes through here. Every node has a parent in the game: one made without a parent is
+// owned by nothing and is deliberately kept for the rest of the run, so that the pointer
+// returned never dangles.
+template <class T>
+T* AdoptNode(std::unique_ptr<T> node, TAppObj* parent) {
+  if (!parent) return node.release();
+  return parent->AddObject(std::move(node), 1);
+}
 
 // Makes the object its block's name selects ("OBJECT", "IMAGE", "LIGHTBUTTON", "TEXT",
 // "TEXTBUTTON"), appends it to parent and loads it; any other name makes nothing.

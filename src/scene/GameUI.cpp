@@ -1,33 +1,31 @@
 #include "scene/GameUI.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "app/DeltaTime.h"
+#include "data/Approach.h"
+#include "data/GameClock.h"
+#include "data/MathUtil.h"
 
 const int UIDirections[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {1, 0},
                                 {1, 1},   {0, 1},  {-1, 1}, {-1, 0}};
-
-namespace {
-constexpr float kPi = 3.14159265358979323846f;
-}
 
 void TGameUI::Init() {
   StandardX = GetX();
   StandardY = GetY();
 }
 
-void TGameUI::StartSlide(int direction, float speed, int delay) {
-  direction = std::clamp(direction, 0, 7);
+void TGameUI::StartSlide(TUIDirection direction, float speed, int delay) {
+  // A value cast in from a number may lie outside the table.
+  int row = std::clamp(static_cast<int>(direction), 0, 7);
   DelayTime = GameMilliSecs() + delay;
-  Ax = static_cast<float>(UIDirections[direction][0]);
-  Ay = static_cast<float>(UIDirections[direction][1]);
+  Ax = static_cast<float>(UIDirections[row][0]);
+  Ay = static_cast<float>(UIDirections[row][1]);
   MoveInSpeed = speed;
   MovePer = 0;
 }
 
-void TGameUI::MoveIn(int direction, float speed, int delay) {
-  StartSlide(direction, speed, delay);
+void TGameUI::MoveIn(TUIDirection from, float speed, int delay) {
+  StartSlide(from, speed, delay);
   EndX = StandardX;
   EndY = StandardY;
   StartX = EndX + Ax * static_cast<float>(w);
@@ -36,8 +34,8 @@ void TGameUI::MoveIn(int direction, float speed, int delay) {
   isMovingIn = 1;
 }
 
-void TGameUI::MoveOut(int direction, float speed, int delay) {
-  StartSlide(direction, speed, delay);
+void TGameUI::MoveOut(TUIDirection to, float speed, int delay) {
+  StartSlide(to, speed, delay);
   StartX = StandardX;
   StartY = StandardY;
   EndX = StartX + Ax * static_cast<float>(w);
@@ -53,7 +51,7 @@ void TGameUI::UpdateUIType() {
     isMovingIn = isMovingOut = 0;
     return;
   }
-  MovePer = std::min(MovePer + MoveInSpeed * Delta, 1.0f);
-  float k = std::sin(90.0f * MovePer * kPi / 180.0f);
+  MovePer = StepToward(MovePer, 1.0f, MoveInSpeed * Delta);
+  float k = SinD(90.0f * MovePer);
   SetXY(StartX + (EndX - StartX) * k, StartY + (EndY - StartY) * k);
 }

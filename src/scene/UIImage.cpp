@@ -1,10 +1,11 @@
 #include "scene/UIImage.h"
 
-#include <cstdio>
 #include <set>
 
 #include "data/BlockFile.h"
+#include "data/Log.h"
 #include "data/TextUtil.h"
+#include "platform/Canvas.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 
@@ -21,7 +22,7 @@ plat::ImageRef LoadWidgetImage(const std::string& path, int flags) {
   plat::ImageRef img = plat::Gfx().LoadImage(path, flags);
   if (!img || img->placeholder) {
     MissingImages().insert(path);
-    std::printf("Missing picture: %s\n", path.c_str());
+    LogLine("Missing picture: %s", path.c_str());
     return nullptr;
   }
   return img;
@@ -31,7 +32,7 @@ void ForgetMissingWidgetImages() { MissingImages().clear(); }
 
 plat::ImageRef LoadPicture(const std::string& path, bool centred) {
   if (!plat::FileExists(path)) {
-    std::printf("Missing picture: %s\n", path.c_str());
+    LogLine("Missing picture: %s", path.c_str());
     return nullptr;
   }
   plat::ImageRef img = plat::Gfx().LoadImage(plat::ResolvePath(path), -1);
@@ -45,13 +46,13 @@ void DrawBackdrop(const plat::ImageRef& image, const TRGB& top, const TRGB& step
   g.SetBlend(plat::Blend::Solid);
   g.SetColor(255, 255, 255);
   if (image) {
-    g.DrawImageRect(*image, -171, 0, 1366, 768);
+    g.DrawImageRect(*image, -plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
     return;
   }
-  const float h = 768.0f / static_cast<float>(bands);
+  const float h = static_cast<float>(plat::kCanvasH) / static_cast<float>(bands);
   for (int band = 0; band < bands; ++band) {
     g.SetColor(top.r + band * step.r, top.g + band * step.g, top.b + band * step.b);
-    g.DrawRect(-171, static_cast<float>(band) * h, 1366, h);
+    g.DrawRect(-plat::kWideFrameX, static_cast<float>(band) * h, plat::kCanvasW, h);
   }
   g.SetColor(255, 255, 255);
 }
@@ -136,9 +137,8 @@ void TUIImage::LoadTypeData(const TBlockFileRef& block) {
 namespace {
 TUIImage* MakeUIImage(const plat::ImageRef& img, bool empty, int x, int y, TAppObj* parent,
                       int frame) {
-  auto* u = new TUIImage();
+  TUIImage* u = AdoptNode(std::make_unique<TUIImage>(), parent);
   u->Frame = frame;
-  if (parent) parent->AddObject(u, 1);
   if (!empty && img) {
     u->obj = img;
     u->w = img->width;
@@ -158,7 +158,7 @@ TUIImage* CreateUIImage(const std::string& path, int x, int y, TAppObj* parent, 
   return MakeUIImage(empty ? nullptr : LoadWidgetImage(path, flags), empty, x, y, parent, frame);
 }
 
-TUIImage* CreateUIImage(const plat::ImageRef& image, int x, int y, TAppObj* parent, int flags,
+TUIImage* CreateUIImage(const plat::ImageRef& image, int x, int y, TAppObj* parent, int /*flags*/,
                         int frame) {
   return MakeUIImage(image, false, x, y, parent, frame);
 }

@@ -1,8 +1,6 @@
 #include "scene/UILightButton.h"
 
-#include <algorithm>
-
-#include "app/DeltaTime.h"
+#include "data/Approach.h"
 #include "platform/Platform.h"
 
 void TUILightButton::OnDraw() {
@@ -19,15 +17,14 @@ void TUILightButton::OnDraw() {
 }
 
 void TUILightButton::UpdateUI() {
-  if (o < do_) o = std::min(o + 0.05f * Delta, do_);
-  if (o > do_) o = std::max(o - 0.05f * Delta, do_);
+  o = ApproachValue(o, do_, 0.05f);
   do_ = isOver ? 1.0f : 0.0f;
   if (isPressed) o = 0;
 }
 
 namespace {
 TUILightButton* MakeLight(const plat::ImageRef& img, int x, int y, TAppObj* parent, float lp) {
-  auto* b = new TUILightButton();
+  auto b = std::make_unique<TUILightButton>();
   b->SetXY(static_cast<float>(x), static_cast<float>(y));
   if (img) {
     b->obj = img;
@@ -39,8 +36,7 @@ TUILightButton* MakeLight(const plat::ImageRef& img, int x, int y, TAppObj* pare
   b->LightPower = lp;
   b->isAvailableForClicking = 1;
   b->Init();
-  if (parent) parent->AddObject(b, 1);
-  return b;
+  return AdoptNode(std::move(b), parent);
 }
 }  // namespace
 

@@ -1,7 +1,14 @@
 #include "scene/UIObject.h"
 
-#include "app/GlobalSnd.h"
 #include "scene/Mouse.h"
+
+std::function<void()> TUIObject::ClickSound;
+
+namespace {
+void PlayClick() {
+  if (TUIObject::ClickSound) TUIObject::ClickSound();
+}
+}  // namespace
 
 void TUIObject::Clear() {
   isOver = 0;
@@ -25,7 +32,7 @@ void TUIObject::UpdateObjectType() {
       isHolded = 0;
       if (in) {
         isPressed = 1;
-        GlobalSnd::Click();
+        PlayClick();
       }
     }
   } else {
@@ -36,7 +43,7 @@ void TUIObject::UpdateObjectType() {
       // A tap (a touchpad's, or a quick click on a slow frame) goes down and up between
       // two updates: the button was never seen held, yet the player clicked it.
       isPressed = 1;
-      GlobalSnd::Click();
+      PlayClick();
     }
   }
   UpdateUI();

@@ -1,6 +1,8 @@
 #pragma once
 // A widget that reacts to the mouse: hover, hold and click.
 
+#include <functional>
+
 #include "scene/GameUI.h"
 
 class TUIObject : public TGameUI {
@@ -23,4 +25,8 @@ class TUIObject : public TGameUI {
 
   void UpdateObjectType() override;
   void ClearPress() override { Clear(); }
+
+  // The game hangs its click sound here (the widgets know no sound manager); unset, a
+  // click is silent.
+  static std::function<void()> ClickSound;
 };

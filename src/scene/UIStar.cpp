@@ -1,18 +1,14 @@
 #include "scene/UIStar.h"
 
-#include <algorithm>
-#include <cmath>
-
-#include "app/DeltaTime.h"
+#include "data/Approach.h"
+#include "data/MathUtil.h"
 #include "scene/UIImage.h"
 
 std::function<void(int, int)> TUIStar::Burst;
 
 void TUIStar::OnUpdate() {
-  float step = 0.025f * Delta;
-  if (p < dp) p = std::min(p + step, dp);
-  if (p > dp) p = std::max(p - step, dp);
-  SetA(std::sin(90.0f * p * 3.14159265358979323846f / 180.0f));
+  p = ApproachValue(p, dp, 0.025f);
+  SetA(SinD(90.0f * p));
 }
 
 void TUIStar::Show() {
@@ -28,8 +24,7 @@ void TUIStar::Hide() {
 }
 
 TUIStar* CreateUIStar(const std::string& path, int x, int y, TAppObj* parent) {
-  auto* s = new TUIStar();
-  if (parent) parent->AddObject(s, 1);
+  TUIStar* s = AdoptNode(std::make_unique<TUIStar>(), parent);
   s->SetXY(static_cast<float>(x), static_cast<float>(y));
   s->Image = CreateUIImage(path, 0, 0, s, -1, 0);
   return s;

@@ -1,6 +1,5 @@
 #include "scene/UIText.h"
 
-#include "app/Screen.h"
 #include "data/BlockFile.h"
 #include "data/TextUtil.h"
 
@@ -71,9 +70,9 @@ void TUIText::OnDraw() {
 
 void TUIText::LoadTypeData(const TBlockFileRef& block) {
   int n = TruncToInt(BlockFloat(block, "Line"));
-  TScreen* screen = FindRootScreen();
-  if (n != 0 && screen) {
-    Text = screen->GetTxt(n);
+  TAppObj* texts = FindTextRoot();
+  if (n != 0 && texts) {
+    Text = texts->GetTxt(n);
   } else {
     Text = BlockString(block, "Line");
   }
@@ -82,14 +81,13 @@ void TUIText::LoadTypeData(const TBlockFileRef& block) {
 namespace {
 TUIText* MakeText(const std::string& text, int x, int y, int w, int h, TAppObj* parent,
                   int spacing) {
-  auto* t = new TUIText();
-  t->adh = spacing;
-  t->Text = text;
-  t->SetXY(static_cast<float>(x), static_cast<float>(y));
-  t->w = w;
-  t->h = h;
-  if (parent) parent->AddObject(t, 1);
-  return t;
+  auto made = std::make_unique<TUIText>();
+  made->adh = spacing;
+  made->Text = text;
+  made->SetXY(static_cast<float>(x), static_cast<float>(y));
+  made->w = w;
+  made->h = h;
+  return AdoptNode(std::move(made), parent);
 }
 
 void Finish(TUIText* t, const std::optional<TRGB>& colour, const std::optional<TRGB>& outline,

@@ -16,13 +16,13 @@ void TUITextButton::OnDraw() { DrawState(CurrState, true); }
 
 TUITextButton* CreateUITextButton(const std::string& text, int x, int y, int w, int h,
                                   TAppObj* parent, const std::array<TTextClassRef, 4>& styles) {
-  auto* b = new TUITextButton();
-  b->SetXY(static_cast<float>(x), static_cast<float>(y));
-  b->Text = text;
-  b->w = w;
-  b->h = h;
-  b->SetAlign(1);
-  if (parent) parent->AddObject(b, 1);
+  auto made = std::make_unique<TUITextButton>();
+  made->SetXY(static_cast<float>(x), static_cast<float>(y));
+  made->Text = text;
+  made->w = w;
+  made->h = h;
+  made->SetAlign(1);
+  TUITextButton* b = AdoptNode(std::move(made), parent);
   for (size_t i = 0; i < 4; ++i) b->SetClass(styles[i], static_cast<int>(i));
   b->Init();
   b->isAvailableForClicking = 1;

@@ -87,4 +87,4 @@ INSTANTIATE_TEST_SUITE_P(
                     (1200 - 768 * 1600.0f / 1366) / 2},
         DisplayCase{"SmallDesktopWindow", false, 1280, 1024, 1024, 768, 1, 1024.0f / 1366, 96},
         DisplayCase{"WideDesktopWindow", false, 1920, 1080, 1366, 768, 0, 1, 0}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });

@@ -30,7 +30,7 @@ TEST_F(ScreenSetupTest, CodeObjectsComeFirstThenTheFilesInFileOrder) {
   TAppObj* made = CreateAppObj("MadeInCode", 0, 0, &screen);
   screen.Setup();
   ASSERT_EQ(screen.Objects.size(), 3u);
-  EXPECT_EQ(screen.Objects[0], made);
+  EXPECT_EQ(screen.Objects[0].get(), made);
   EXPECT_EQ(screen.Objects[1]->Name, "Panel");
   EXPECT_EQ(screen.Objects[2]->Name, "Missing");
   EXPECT_EQ(screen.Objects[1]->Parent, &screen);

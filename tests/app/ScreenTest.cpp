@@ -25,8 +25,7 @@ class Probe : public Base {
  public:
   explicit Probe(const std::string& n) {
     this->Name = n;
-    button = new TUIObject();
-    this->AddObject(button, 1);
+    button = this->AddObject(std::make_unique<TUIObject>());
   }
   TUIObject* button;
   int updates = 0, inputs = 0;
@@ -237,7 +236,7 @@ INSTANTIATE_TEST_SUITE_P(Transitions, CrosserTest,
                                                      {"A.Leave", "end", "B.ClearButtons",
                                                       "B.Prepare", "B.Draw"}},
                                            CrossCase{"NoPrepare", 1, {"A.Leave", "end", "B.Draw"}}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& test) { return std::string(test.param.label); });
 
 TEST_F(ScreenTest, ChangeDuringATransitionNeverDrawsTheCrosserInsideItself) {
   TCrosser crosser;

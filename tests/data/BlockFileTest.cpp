@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"NamesChangeCase", "Outer{\n\tInner{\n\t\tMusicOn = 1\n\t}\n}\n",
                   "OUTER {\n  INNER {\n    musicon = int \"1\"\n  }\n}\n"},
         ParseCase{"Empty", "", ""}),
-    [](const ::testing::TestParamInfo<ParseCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<ParseCase>& test) { return test.param.name; });
 
 TEST(BlockTokens, PositionsAndTypes) {
   auto tokens = TokenCreator::CreateTokens("ab = \"x y\"\n{c}lost");

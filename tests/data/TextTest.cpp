@@ -33,6 +33,29 @@ TEST(TxtFile, LinesFromOne) {
   EXPECT_EQ(f.GetLine(3), "");
 }
 
+TEST(TextUtil, SplitKeepsCloseOrDropsEmptyFields) {
+  using Fields = std::vector<std::string>;
+  struct Case {
+    std::string text;
+    Fields all, terminated, nonEmpty;
+  } cases[] = {
+      {"", {""}, {}, {}},
+      {"a", {"a"}, {"a"}, {"a"}},
+      {"a|b", {"a", "b"}, {"a", "b"}, {"a", "b"}},
+      {"a||b", {"a", "", "b"}, {"a", "", "b"}, {"a", "b"}},
+      {"|a", {"", "a"}, {"", "a"}, {"a"}},
+      {"a|", {"a", ""}, {"a"}, {"a"}},
+      {"a||", {"a", "", ""}, {"a", ""}, {"a"}},
+      {"|", {"", ""}, {""}, {}},
+      {" a | b ", {" a ", " b "}, {" a ", " b "}, {" a ", " b "}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Split(c.text, '|'), c.all) << '"' << c.text << '"';
+    EXPECT_EQ(SplitTerminated(c.text, '|'), c.terminated) << '"' << c.text << '"';
+    EXPECT_EQ(SplitNonEmpty(c.text, '|'), c.nonEmpty) << '"' << c.text << '"';
+  }
+}
+
 TEST(TxtFile, LoadExpandsPlaceholdersAndSaves) {
   TempDir dir;
   std::string old = BaseDir;

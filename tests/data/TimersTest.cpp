@@ -4,6 +4,7 @@
 
 #include "TestFiles.h"
 #include "data/Approach.h"
+#include "data/MathUtil.h"
 #include "data/Timers.h"
 #include "data/Track.h"
 #include "data/Transform.h"
@@ -33,6 +34,42 @@ TEST_F(WithDelta, ApproachNeverPassesNorMakesNaN) {
   EXPECT_FLOAT_EQ(ApproachValue(0, 1, StepForTime(0, 60)), 1.0f);
   EXPECT_FLOAT_EQ(ApproachValue(0, 1, StepForTime(-5, 60)), 1.0f);
   EXPECT_FLOAT_EQ(StepForTime(1000, 60), 1.0f / 60);
+}
+
+TEST(Angles, DegreesInRadiansOut) {
+  struct Case {
+    float got, want;
+  } cases[] = {
+      {SinD(30), 0.5f}, {SinD(90), 1},        {SinD(-90), -1},         {CosD(60), 0.5f},
+      {CosD(180), -1},  {DegToRad(180), kPi}, {RadToDeg(kPi / 2), 90}, {RadToDeg(DegToRad(37)), 37},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i)
+    EXPECT_NEAR(cases[i].got, cases[i].want, 1e-6f) << "case " << i;
+}
+
+// The plain step keeps the arrival frame of the hand-written fades it replaced: a value
+// that lands just short of its target stays short, where ApproachValue would snap it.
+TEST(StepToward, ClampsAtTheTargetWithoutSnapping) {
+  struct Case {
+    float value, target, step, want;
+  } cases[] = {
+      {0, 1, 0.25f, 0.25f},  {0.875f, 1, 0.25f, 1},     {1, 0, 0.25f, 0.75f},
+      {0.125f, 0, 0.25f, 0}, {0.5f, 0.5f, 0.25f, 0.5f}, {0.9999996f, 1, 0, 0.9999996f},
+      {-2, 3, 10, 3},        {0, NAN, 0.25f, 0},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(StepToward(c.value, c.target, c.step), c.want)
+        << c.value << "->" << c.target << " by " << c.step;
+  EXPECT_TRUE(std::isnan(StepToward(NAN, 1, 0.25f)));
+
+  auto framesToArrive = [](auto step) {
+    float v = 0;
+    int frames = 0;
+    while (v != 1 && frames < 100) v = step(v), ++frames;
+    return frames;
+  };
+  EXPECT_EQ(framesToArrive([](float v) { return StepToward(v, 1, 0.025f); }), 41);
+  EXPECT_EQ(framesToArrive([](float v) { return ApproachValue(v, 1, 0.025f, 1); }), 40);
 }
 
 TEST_F(WithDelta, PercenterRunsItsTime) {

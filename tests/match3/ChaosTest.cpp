@@ -53,13 +53,13 @@ TEST(Chaos, BoardStaysSoundUnderEveryKindOfHit) {
           break;
         case 5:
           if (t->chip && act.Int(0, 3) == 0) {
-            t->chip->ChangeInto_NOW(g.GetChipDataById(101 + act.Int(0, 2)));
+            t->chip->ChangeInto_NOW(g.GetChipDataById(CHIP_CROSS + act.Int(0, 2)));
           }
           if (n) g.SwapTiles(t, n);
           break;
         case 6:
           if (t->chip && act.Int(0, 5) == 0) {
-            t->chip->ChangeInto_NOW(g.GetChipDataById(101 + act.Int(0, 2)));
+            t->chip->ChangeInto_NOW(g.GetChipDataById(CHIP_CROSS + act.Int(0, 2)));
             t->chip->DestroyAsPowerUp();
           }
           break;

@@ -103,9 +103,10 @@ TEST_P(SwapPowerUps, LineLengthPicksThePowerUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, SwapPowerUps,
-                         ::testing::Values(PowerCase{1, 2, 0, 0}, PowerCase{2, 2, 0, 101},
-                                           PowerCase{2, 1, 2, 102}, PowerCase{2, 2, 2, 103},
-                                           PowerCase{2, 2, 3, 101}, PowerCase{0, 0, 3, 0}));
+                         ::testing::Values(PowerCase{1, 2, 0, 0}, PowerCase{2, 2, 0, CHIP_CROSS},
+                                           PowerCase{2, 1, 2, CHIP_LIGHTNING},
+                                           PowerCase{2, 2, 2, CHIP_BOMB},
+                                           PowerCase{2, 2, 3, CHIP_CROSS}, PowerCase{0, 0, 3, 0}));
 
 TEST(Swap, WithoutALineSwapsBackAndHitsNothing) {
   TM3Game g;
@@ -229,15 +230,15 @@ TEST(Hits, StackedObstaclesGoTopFirstThenTheChip) {
   std::vector<std::vector<int>> stacks;
   for (int hit = 0; hit < 3; ++hit) {
     ASSERT_NE(t->chip, nullptr);
-    t->chip->Destroy(0, 0);
+    t->chip->Destroy(0, DESTROY_ORDINARY);
     std::vector<int> ids;
     for (const TM3Obstacle* o : t->obstacles) ids.push_back(o->id);
     stacks.push_back(ids);
-    EXPECT_EQ(t->chip->state, 0);
+    EXPECT_EQ(t->chip->state, STATE_NOTHING);
   }
   EXPECT_EQ(stacks, (std::vector<std::vector<int>>{{3, 1}, {3}, {}}));
   EXPECT_EQ(rec.coins, 0);
-  t->chip->Destroy(0, 0);
+  t->chip->Destroy(0, DESTROY_ORDINARY);
   m3test::Settle(g);
   EXPECT_EQ(t->chip, nullptr);
   EXPECT_EQ(t->td[0]->id, 1);
@@ -422,7 +423,7 @@ TEST(ChipLifetime, BlastOnASwappingChipCancelsTheSwap) {
   auto l = MakeKinds(g, {"1 2 3 4", "3 4 1 2"});
   g.SwapTiles(g.GetTileRC(0, 0), g.GetTileRC(0, 1));
   m3test::Step(g, 5);
-  g.GetTileRC(0, 0)->chip->Destroy(0, 2);
+  g.GetTileRC(0, 0)->chip->Destroy(0, DESTROY_BLAST);
   for (int i = 0; i < 200; ++i) {
     m3test::Step(g, 1);
     ASSERT_EQ(TM3AutoPlayer::CheckBoard(g), "") << "frame " << i;

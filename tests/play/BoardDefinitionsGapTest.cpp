@@ -58,6 +58,7 @@ class BoardDefinitionsGap : public ::testing::Test {
     plat::Install(&window, nullptr, nullptr, nullptr, nullptr);
     game = std::make_unique<TMainGame>();
     MainGame = game.get();
+    LinkProfileToPlay();  // as start-up does
     profile = std::make_unique<TProfile>();
     profile->CurrStageID = 1;
     profile->CurrLevelId = 1;

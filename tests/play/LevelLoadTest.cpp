@@ -23,6 +23,7 @@ class LevelLoad : public ::testing::Test {
     game = std::make_unique<TMainGame>();
     game->SetupM3Game();
     MainGame = game.get();
+    LinkProfileToPlay();  // as start-up does
     profile = std::make_unique<TProfile>();
     CurrProfile = profile.get();
   }
@@ -42,8 +43,19 @@ TEST_F(LevelLoad, CampaignLevelLoadsIntoTheScreen) {
   profile->CurrStageID = 1;
   profile->CurrLevelId = 1;
   ASSERT_TRUE(profile->LoadCurrLevel());
-  EXPECT_EQ(game->Level, profile->CurrLevel);
+  EXPECT_EQ(game->Level, profile->CurrLevel.get());
   EXPECT_TRUE(game->isLevelPlayable());
+}
+
+TEST_F(LevelLoad, TheScreenNeverKeepsALevelTheProfileHasLetGo) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  ASSERT_TRUE(profile->LoadCurrLevel());  // a restart: the new level in, the old one gone
+  EXPECT_EQ(game->Level, profile->CurrLevel.get());
+  EXPECT_TRUE(game->isLevelPlayable());
+  profile.reset();
+  EXPECT_EQ(game->Level, nullptr) << "the screen would go on with a destroyed level";
 }
 
 TEST_F(LevelLoad, MissingLevelIsRefusedAndLeavesTheScreenAlone) {

@@ -3,10 +3,8 @@
 // take their input, as the main loop runs them.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -29,14 +27,13 @@
 #include "play/MainGame.h"
 #include "play/PickMode.h"
 #include "play/Summary.h"
+#include "play/WonLevel.h"
 #include "profile/MainMenu.h"
 #include "profile/Profile.h"
 #include "scene/Mouse.h"
 #include "scene/UILightButton.h"
 #include "scene/UITextButton.h"
 #include "story/Intro.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -110,37 +107,20 @@ class PopUpClick : public ::testing::TestWithParam<std::tuple<ButtonCase, bool>>
     s->id = SND_CLICK;
     click = s.get();
     GlobalSnd::SoundList.push_back(std::move(s));
+    TUIObject::ClickSound = [] { GlobalSnd::Click(); };  // as the game hooks it up
 
-    dir = fs::temp_directory_path() /
-          ("avalorn-popupclick-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    oldUserDir = UserDir;
-    UserDir = dir.string() + "/";
     oldLang = LangDir;
     LangDir = "en";
 
     Crosser = &crosser;
-    game = std::make_unique<TMainGame>();
-    MainGame = game.get();
+    won.Make("popupclick", 1, 14);
+    profile = won.profile.get();
+    profile->Mode = -1;  // neither mode: a choice must set it
     menu = std::make_unique<TMainMenu>();
     MainMenu = menu.get();
     intro = std::make_unique<TIntro>();
     Intro = intro.get();
     map.Init(6, "MapScreen", 1);
-
-    level = std::make_unique<TM3Level>();
-    level->Score = 500;
-    level->Cash = 7;
-    level->Seconds = 30;
-    level->MaxSeconds = 100;
-    game->Level = level.get();
-    profile = std::make_unique<TProfile>();
-    profile->Name = "BOB";
-    profile->CurrStageID = 1;
-    profile->CurrLevelId = 14;
-    profile->Mode = -1;  // neither mode: a choice must set it
-    CurrProfile = profile.get();
 
     // Set up as the load queue does: texts and pictures from Game/.
     inGameMenu = std::make_unique<TInGameMenu>();
@@ -160,17 +140,14 @@ class PopUpClick : public ::testing::TestWithParam<std::tuple<ButtonCase, bool>>
     Lose = nullptr;
     LevelSummary = nullptr;
     PickMode = nullptr;
-    CurrProfile = nullptr;
-    MainGame = nullptr;
     MainMenu = nullptr;
     Intro = nullptr;
     Crosser = nullptr;
-    UserDir = oldUserDir;
     LangDir = oldLang;
-    Control::Reset();
+    won.Free();
+    TUIObject::ClickSound = nullptr;
     GlobalSnd::Reset();
     plat::Uninstall();
-    fs::remove_all(dir);
   }
 
   enum Left { Up, Down, Tap };
@@ -205,7 +182,7 @@ class PopUpClick : public ::testing::TestWithParam<std::tuple<ButtonCase, bool>>
   }
 
   TScreen* Host(Which w) const {
-    return w == Which::PickMode ? static_cast<TScreen*>(menu.get()) : game.get();
+    return w == Which::PickMode ? static_cast<TScreen*>(menu.get()) : won.game.get();
   }
 
   // Shown as the game shows it, then left to settle until it takes clicks.
@@ -265,7 +242,7 @@ class PopUpClick : public ::testing::TestWithParam<std::tuple<ButtonCase, bool>>
         EXPECT_FALSE(PopUp(w)->isEnabled);
         break;
       case Act::RestartLevel:
-        ExpectChangeTo(game.get(), true);
+        ExpectChangeTo(won.game.get(), true);
         break;
       case Act::ToMainMenu:
         ExpectChangeTo(menu.get(), false);
@@ -286,15 +263,13 @@ class PopUpClick : public ::testing::TestWithParam<std::tuple<ButtonCase, bool>>
   plat::ScriptedInput input;
   plat::VirtualClock clock{1000};
   CountingSound* click = nullptr;
-  fs::path dir;
-  std::string oldUserDir, oldLang;
+  std::string oldLang;
   TCrosser crosser;
-  std::unique_ptr<TMainGame> game;
+  TWonLevel won;
+  TProfile* profile = nullptr;
   std::unique_ptr<TMainMenu> menu;
   std::unique_ptr<TIntro> intro;
   TScreen map;
-  std::unique_ptr<TM3Level> level;
-  std::unique_ptr<TProfile> profile;
   std::unique_ptr<TInGameMenu> inGameMenu;
   std::unique_ptr<TLosePopUp> lose;
   std::unique_ptr<TSummary> summary;
@@ -342,8 +317,8 @@ TEST_P(PopUpClick, ButtonActsOnItsClick) {
 
 INSTANTIATE_TEST_SUITE_P(EveryButton, PopUpClick,
                          ::testing::Combine(::testing::ValuesIn(kCases), ::testing::Bool()),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).label) +
-                                  (std::get<1>(info.param) ? "_TapInOneFrame"
+                         [](const auto& test) {
+                           return std::string(std::get<0>(test.param).label) +
+                                  (std::get<1>(test.param) ? "_TapInOneFrame"
                                                            : "_PressThenRelease");
                          });

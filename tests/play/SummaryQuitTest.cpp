@@ -2,21 +2,12 @@
 // after every win, with the next level and the level's score and gold counted once.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "app/AllScreens.h"
-#include "app/Control.h"
-#include "app/Paths.h"
 #include "app/Screen.h"
-#include "match3/M3Level.h"
-#include "play/MainGame.h"
 #include "play/Summary.h"
-#include "profile/Profile.h"
-
-namespace fs = std::filesystem;
+#include "play/WonLevel.h"
 
 namespace {
 
@@ -29,43 +20,21 @@ void PrintTo(const QuitCase& k, std::ostream* os) { *os << k.stage << "-" << k.l
 class QuitAtSummary : public ::testing::TestWithParam<QuitCase> {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("avalorn-summary-quit-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    oldUserDir = UserDir;
-    UserDir = dir.string() + "/";
     map.Init(4, "MapScreen", 1);
-    game = std::make_unique<TMainGame>();
-    MainGame = game.get();
-    level = std::make_unique<TM3Level>();
-    level->Score = 500;
-    level->Cash = 7;
-    level->Seconds = 30;
-    level->MaxSeconds = 100;
-    game->Level = level.get();
-    profile = std::make_unique<TProfile>();
-    profile->Name = "BOB";
-    profile->CurrStageID = GetParam().stage;
-    profile->CurrLevelId = GetParam().level;
-    profile->Cash = 100;
-    profile->Score = 1000;
-    profile->SetCurrScreen(game.get());  // as the level screen does when it prepares
-    CurrProfile = profile.get();
+    won.Make("summary-quit", GetParam().stage, GetParam().level);
+    game = won.game.get();
+    level = won.level.get();
+    profile = won.profile.get();
+    profile->SetCurrScreen(game);  // as the level screen does when it prepares
     summary = std::make_unique<TSummary>();
     summary->OnSetup();
   }
-  void TearDown() override {
-    CurrProfile = nullptr;
-    MainGame = nullptr;
-    UserDir = oldUserDir;
-    Control::Reset();
-    fs::remove_all(dir);
-  }
-  fs::path dir;
-  std::string oldUserDir;
+  void TearDown() override { won.Free(); }
   TScreen map;
-  std::unique_ptr<TMainGame> game;
-  std::unique_ptr<TM3Level> level;
-  std::unique_ptr<TProfile> profile;
+  TWonLevel won;
+  TMainGame* game = nullptr;
+  TM3Level* level = nullptr;
+  TProfile* profile = nullptr;
   std::unique_ptr<TSummary> summary;
 };
 

@@ -1,67 +1,34 @@
 // The summary pays a won level into the profile exactly once, however the player leaves.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <memory>
 
-#include "app/AllScreens.h"
-#include "app/Control.h"
-#include "app/Paths.h"
-#include "match3/M3Level.h"
-#include "play/MainGame.h"
 #include "play/Summary.h"
-#include "profile/Profile.h"
-
-namespace fs = std::filesystem;
+#include "play/WonLevel.h"
 
 namespace {
 
 class SummaryBanking : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("avalorn-summary-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    oldUserDir = UserDir;
-    UserDir = dir.string() + "/";
-    game = std::make_unique<TMainGame>();
-    MainGame = game.get();
-    level = std::make_unique<TM3Level>();
-    level->Score = 500;
-    level->Cash = 7;
-    level->Seconds = 30;
-    level->MaxSeconds = 100;
-    game->Level = level.get();
-    profile = std::make_unique<TProfile>();
-    profile->Name = "BOB";
-    profile->CurrStageID = 1;
-    profile->CurrLevelId = 14;
-    profile->Cash = 100;
-    profile->Score = 1000;
-    CurrProfile = profile.get();
+    won.Make("summary", 1, 14);
+    game = won.game.get();
+    level = won.level.get();
+    profile = won.profile.get();
     summary = std::make_unique<TSummary>();
     summary->OnSetup();
   }
-  void TearDown() override {
-    CurrProfile = nullptr;
-    MainGame = nullptr;
-    UserDir = oldUserDir;
-    Control::Reset();
-    fs::remove_all(dir);
-  }
+  void TearDown() override { won.Free(); }
   // The OK button: the window rises away and the summary hands over.
   void Close() {
     summary->GoHide();
     for (int i = 0; i < 60; ++i) summary->OnUpdate();
   }
-  fs::path dir;
-  std::string oldUserDir;
-  std::unique_ptr<TMainGame> game;
-  std::unique_ptr<TM3Level> level;
-  std::unique_ptr<TProfile> profile;
+  TWonLevel won;
+  TMainGame* game = nullptr;
+  TM3Level* level = nullptr;
+  TProfile* profile = nullptr;
   std::unique_ptr<TSummary> summary;
 };
 

@@ -7,10 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "app/AppSound.h"
-#include "app/DeltaTime.h"
-#include "app/GlobalSnd.h"
-#include "app/Settings.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "scene/Mouse.h"
@@ -37,29 +33,17 @@ struct ClickCase {
 
 void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.label; }
 
-// Stands in for the click sound of the sounds list and counts how often it starts.
-class CountingSound : public TAppSound {
- public:
-  int plays = 0;
-  void Play(float, float, float) override { ++plays; }
-};
-
 class ClickTest : public ::testing::TestWithParam<ClickCase> {
  protected:
   plat::ScriptedInput input;
-  CountingSound* click = nullptr;
+  int clickSounds = 0;  // how often the click sound the game hangs on the widgets starts
   void SetUp() override {
     plat::Install(nullptr, nullptr, &input, nullptr, nullptr);
-    GlobalSnd::Reset();
-    SoundOn = 1;
-    auto s = std::make_unique<CountingSound>();
-    s->id = SND_CLICK;
-    click = s.get();
-    GlobalSnd::SoundList.push_back(std::move(s));
+    TUIObject::ClickSound = [this] { ++clickSounds; };
     Mouse = TMouse();
   }
   void TearDown() override {
-    GlobalSnd::Reset();
+    TUIObject::ClickSound = nullptr;
     plat::Uninstall();
   }
 };
@@ -71,12 +55,11 @@ constexpr float kIn = 250, kOut = 500;
 TEST_P(ClickTest, PressRegistersOnTheExpectedFrame) {
   const ClickCase& c = GetParam();
   TAppObj root;
-  auto* button = new TUIObject();
+  auto* button = root.AddObject(std::make_unique<TUIObject>());
   button->w = 100;
   button->h = 40;
   button->isAvailableForClicking = 1;
   button->SetXY(200, 100);
-  root.AddObject(button, 1);
   root.Calculate();
   if (!c.activated) button->Deactivate();
 
@@ -96,7 +79,7 @@ TEST_P(ClickTest, PressRegistersOnTheExpectedFrame) {
     }
   }
   EXPECT_EQ(clicks, c.clickFrames);
-  EXPECT_EQ(click->plays, static_cast<int>(c.clickFrames.size())) << "one click sound a click";
+  EXPECT_EQ(clickSounds, static_cast<int>(c.clickFrames.size())) << "one click sound a click";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -124,17 +107,16 @@ INSTANTIATE_TEST_SUITE_P(
         ClickCase{
             "ReleaseAndTapInOneFrameClickOnce", {{kIn, 120, Down}, {kIn, 120, ReleaseTap}}, {1}},
         ClickCase{"TapOnDeactivated", {{kIn, 120, Tap}}, {}, false}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& test) { return std::string(test.param.label); });
 
 TEST(MouseTest, ClearLeavesNothingUnderThePointer) {
   plat::ScriptedInput input;
   plat::Install(nullptr, nullptr, &input, nullptr, nullptr);
   TAppObj root;
-  auto* button = new TUIObject();
+  auto* button = root.AddObject(std::make_unique<TUIObject>());
   button->w = 100;
   button->h = 40;
   button->isAvailableForClicking = 1;
-  root.AddObject(button, 1);
   root.Calculate();
   input.Move(10, 10);
   Mouse.update();

@@ -3,14 +3,33 @@
 
 #include <gtest/gtest.h>
 
-#include "app/DeltaTime.h"
+#include <memory>
+#include <vector>
+
+#include "data/Approach.h"
 #include "data/BlockFile.h"
+#include "data/GameClock.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "scene/AppObj.h"
 #include "scene/GameUI.h"
 #include "scene/UIImage.h"
 #include "scene/UIText.h"
+
+namespace {
+std::vector<TAppObj*> Children(const TAppObj& node) {
+  std::vector<TAppObj*> out;
+  for (const auto& c : node.Objects) out.push_back(c.get());
+  return out;
+}
+
+// Counts how often nodes of this kind are freed and destroyed.
+struct Counted : TAppObj {
+  static inline int freed = 0, destroyed = 0;
+  ~Counted() override { ++destroyed; }
+  void OnFree() override { ++freed; }
+};
+}  // namespace
 
 TEST(SceneTest, ChildIsPlacedInItsParentsRotatedAndScaledFrame) {
   struct Case {
@@ -78,13 +97,32 @@ TEST(SceneTest, FindObjectPrefersADirectChildAndMatchesCase) {
 TEST(SceneTest, AddObjectAtTheFrontDrawsUnderSiblings) {
   TAppObj root;
   TAppObj* a = CreateAppObj("a", 0, 0, &root);
-  auto* b = new TAppObj();
-  root.AddObject(b, 0);
-  EXPECT_EQ(root.Objects, (std::vector<TAppObj*>{b, a}));
-  b->RemoveFromParent();
+  TAppObj* b = root.AddObject(std::make_unique<TAppObj>(), 0);
+  EXPECT_EQ(Children(root), (std::vector<TAppObj*>{b, a}));
+  std::unique_ptr<TAppObj> taken = b->RemoveFromParent();
+  EXPECT_EQ(taken.get(), b) << "the caller owns what leaves the tree";
   EXPECT_EQ(b->Parent, nullptr);
-  delete b;
-  EXPECT_EQ(root.Objects, std::vector<TAppObj*>{a});
+  taken.reset();
+  EXPECT_EQ(Children(root), std::vector<TAppObj*>{a});
+}
+
+TEST(SceneTest, EachNodeIsFreedAndDestroyedOnceByItsOwner) {
+  Counted::freed = Counted::destroyed = 0;
+  {
+    TAppObj root;
+    TAppObj* group = root.AddObject(std::make_unique<Counted>());
+    TAppObj* inner = group->AddObject(std::make_unique<Counted>());
+    group->AddObject(std::make_unique<Counted>(), 0);
+    root.AddObject(std::make_unique<Counted>());
+    EXPECT_EQ(root.RemoveObject(inner), nullptr) << "only a parent gives a child away";
+    EXPECT_EQ(inner->Parent, group);
+    root.FreeObjects();
+    EXPECT_EQ(Counted::freed, 4);
+    EXPECT_EQ(Counted::destroyed, 4);
+    EXPECT_TRUE(root.Objects.empty());
+    root.AddObject(std::make_unique<Counted>())->AddObject(std::make_unique<Counted>());
+  }
+  EXPECT_EQ(Counted::destroyed, 6) << "a node takes its whole subtree with it";
 }
 
 TEST(SceneTest, FactoryBuildsKnownBlocksAndSkipsUnknownOnes) {
@@ -138,7 +176,7 @@ TEST(SceneTest, SlideInWaitsForItsDelayThenEasesIntoPlace) {
   ui.w = 120;
   ui.h = 50;
   ui.Init();
-  ui.MoveIn(7, 0.25f, 500);
+  ui.MoveIn(TUIDirection::Left, 0.25f, 500);
   EXPECT_FLOAT_EQ(ui.GetX(), 180);
   clock.Sleep(499);
   ui.UpdateUIType();

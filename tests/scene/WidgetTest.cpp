@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "app/DeltaTime.h"
-#include "app/GlobalSnd.h"
+#include "data/Approach.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "platform/null/NullGraphics.h"
@@ -35,7 +34,6 @@ class WidgetTest : public ::testing::Test {
   plat::ScriptedInput input;
   void SetUp() override {
     plat::Install(nullptr, &gfx, &input, nullptr, nullptr);
-    GlobalSnd::Reset();
     Mouse = TMouse();
     Delta = 1.0f;
   }

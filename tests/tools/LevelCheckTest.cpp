@@ -21,9 +21,11 @@ class LevelCheckTest : public ::testing::Test {
     std::string error;
     ASSERT_TRUE(game.LoadDefinitions(kGame + "data/Match3Engine/", &error)) << error;
   }
-  std::vector<std::string> Check(const std::string& name, bool boss = false) {
+  std::vector<std::string> Check(const std::string& name, bool boss = false,
+                                 const std::string& only = "") {
     levelcheck::Options opt;
     opt.boss = boss;
+    opt.only = only;
     return levelcheck::CheckLevel(game, kFixtures + name, opt);
   }
   TM3Game game;
@@ -43,29 +45,41 @@ TEST_F(LevelCheckTest, SoundLevelHasNoProblem) {
 struct BrokenCase {
   const char* file;
   const char* problem;  // a piece of the sentence that must name it
+  const char* rule;     // the rule that finds it ("" : the loader)
 };
+
+bool Names(const std::vector<std::string>& probs, const char* problem) {
+  for (const auto& p : probs)
+    if (p.find(problem) != std::string::npos) return true;
+  return false;
+}
 
 TEST_F(LevelCheckTest, EachBrokenLevelHasItsProblemNamed) {
   const BrokenCase cases[] = {
-      {"unfed.txt", "cell 3,4 must be cleared but no creator feeds it"},
-      {"no_line.txt", "cell 0,1 must be cleared but lies on no line of three"},
-      {"creator_locked.txt", "creator 0,2 stands on a locked cell"},
-      {"chip_locked.txt", "cell 4,0 has a chip but is locked"},
-      {"chip_no_floor.txt", "cell 4,5 has a chip but no floor"},
-      {"ready_line.txt", "the start board has a ready line"},
-      {"no_move.txt", "the start board has no move"},
-      {"two_kinds.txt", "2 ordinary chip kinds; three to six are needed"},
-      {"too_big.txt", "does not fit its frame on the level screen"},
-      {"chained_clear.txt", "cell 2,2 must be cleared but its chip is chained"},
-      {"nothing_to_clear.txt", "nothing needs clearing"},
-      {"missing-file.txt", "cannot be loaded"},
+      {"unfed.txt", "cell 3,4 must be cleared but no creator feeds it", "cells to clear"},
+      {"no_line.txt", "cell 0,1 must be cleared but lies on no line of three", "cells to clear"},
+      {"creator_locked.txt", "creator 0,2 stands on a locked cell", "creators"},
+      {"chip_locked.txt", "cell 4,0 has a chip but is locked", "chips on cells"},
+      {"chip_no_floor.txt", "cell 4,5 has a chip but no floor", "chips on cells"},
+      {"ready_line.txt", "the start board has a ready line", "start board"},
+      {"no_move.txt", "the start board has no move", "start board"},
+      {"two_kinds.txt", "2 ordinary chip kinds; three to six are needed", "chip kinds"},
+      {"too_big.txt", "does not fit its frame on the level screen", "board fits"},
+      {"chained_clear.txt", "cell 2,2 must be cleared but its chip is chained", "cells to clear"},
+      {"nothing_to_clear.txt", "nothing needs clearing", "cells to clear"},
+      {"missing-file.txt", "cannot be loaded", ""},
   };
   for (const auto& c : cases) {
     auto probs = Check(c.file);
-    bool named = false;
-    for (const auto& p : probs) named = named || p.find(c.problem) != std::string::npos;
-    EXPECT_TRUE(named) << c.file << " should report \"" << c.problem << "\"; got:\n"
-                       << Joined(probs);
+    EXPECT_TRUE(Names(probs, c.problem))
+        << c.file << " should report \"" << c.problem << "\"; got:\n"
+        << Joined(probs);
+    if (!*c.rule) continue;
+    // Aimed at alone, the rule finds it, and no other rule does.
+    for (const std::string& rule : levelcheck::RuleNames()) {
+      EXPECT_EQ(Names(Check(c.file, false, rule), c.problem), rule == c.rule)
+          << c.file << ", rule " << rule;
+    }
   }
 }
 

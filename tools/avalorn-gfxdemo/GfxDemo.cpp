@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Canvas.h"
 #include "platform/Display.h"
 #include "platform/Platform.h"
 
@@ -90,7 +91,8 @@ int main(int argc, char** argv) {
     g.SetAlpha(1);
     g.SetScale(1, 1);
     g.SetRotation(0);
-    g.DrawRect(-171, 600, 1366, 168);  // marble floor across the whole canvas
+    // A marble floor across the whole canvas, down to the frame's bottom.
+    g.DrawRect(-plat::kWideFrameX, 600, plat::kCanvasW, plat::kFrameH - 600);
     g.SetColor(255, 255, 255);
     for (int i = 0; i < 12; ++i) {
       const float t = static_cast<float>(f) * 0.03f + static_cast<float>(i) * 0.52f;

@@ -48,21 +48,6 @@ bool ReadFileBytes(const std::string& path, std::string* out) {
   return true;
 }
 
-std::vector<std::string> SplitLines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start <= text.size()) {
-    size_t nl = text.find('\n', start);
-    if (nl == std::string::npos) {
-      if (start < text.size()) lines.push_back(text.substr(start));
-      break;
-    }
-    lines.push_back(text.substr(start, nl - start));
-    start = nl + 1;
-  }
-  return lines;
-}
-
 bool IsDecimalInt(const std::string& s) {
   if (s.empty()) return false;
   size_t i = (s[0] == '-' || s[0] == '+') ? 1 : 0;
@@ -390,7 +375,7 @@ void TContentLinter::CheckKeyPathFile(const std::string& rel, const std::string&
     f.LoadFromText(text);
     for (const auto& m : capture.lines) Add(rel, 0, m);
   }
-  auto lines = SplitLines(text);
+  auto lines = SplitTerminated(text, '\n');
   for (size_t i = 0; i < lines.size(); ++i) {
     const std::string& ln = lines[i];
     if (ln.find("[BDIR]") == std::string::npos && ln.find("[LANG]") == std::string::npos) continue;
@@ -484,7 +469,7 @@ void TContentLinter::CheckAtlas(const std::string& rel, const std::string& text)
     Add(image, 0, "not a readable PNG or JPEG picture");
     return;
   }
-  auto lines = SplitLines(text);
+  auto lines = SplitTerminated(text, '\n');
   if (lines.empty()) {
     Add(rel, 0, "empty atlas list");
     return;
@@ -540,7 +525,7 @@ void TContentLinter::CheckReference(const std::string& rel, int line, const std:
     Add(rel, line, "refers to atlas " + path + " which has no list file " + list);
     return;
   }
-  auto lines = SplitLines(listText);
+  auto lines = SplitTerminated(listText, '\n');
   std::set<std::string> names;
   for (size_t i = 1; i + 4 < lines.size(); i += 5) names.insert(UpperCase(Trim(lines[i])));
   if (!names.count(UpperCase(entry)))

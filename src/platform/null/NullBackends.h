@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/Audio.h"
+#include "platform/Canvas.h"
 #include "platform/Clock.h"
 #include "platform/Graphics.h"
 #include "platform/Input.h"
@@ -20,8 +21,8 @@ class NullWindow : public Window {
   bool IsOpen() const override { return open_; }
   int Width() const override { return w_; }
   int Height() const override { return h_; }
-  int DesktopWidth() const override { return 1366; }
-  int DesktopHeight() const override { return 768; }
+  int DesktopWidth() const override { return kCanvasW; }
+  int DesktopHeight() const override { return kCanvasH; }
   void SetTitle(const std::string& title) override { title_ = title; }
   void SetIcon(const std::string&) override {}
   void PollEvents() override {}
@@ -42,7 +43,7 @@ class NullWindow : public Window {
 
  private:
   bool open_ = false;
-  int w_ = 1366, h_ = 768;
+  int w_ = kCanvasW, h_ = kCanvasH;
   std::string title_;
 };
 

@@ -60,13 +60,13 @@ class NullGraphics : public Graphics {
   bool Screenshot(const std::string&) override { return false; }
   int DrawCallsLastFrame() const override { return lastDrawCalls_; }
   // The viewport last set, in logical units.
-  float vpX = 0, vpY = 0, vpW = 1366, vpH = 768;
+  float vpX = 0, vpY = 0, vpW = kCanvasW, vpH = kCanvasH;
 
   // Set by the backend that owns the virtual clock: each Flip advances it one frame.
   class VirtualClock* frameClock = nullptr;
-  // The window whose size the canvas is mapped onto (1366 x 768 when none).
+  // The window whose size the canvas is mapped onto (the canvas size when none).
   const Window* window = nullptr;
-  int windowW = 1366, windowH = 768;
+  int windowW = kCanvasW, windowH = kCanvasH;
 
  private:
   float offX_ = 0, offY_ = 0, scale_ = 1;

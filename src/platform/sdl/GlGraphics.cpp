@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <unordered_map>
 
 #include "platform/FontFace.h"
@@ -149,7 +150,7 @@ void GlGraphics::SetAlpha(float a) { alpha_ = a; }
 
 void GlGraphics::SetRotation(float degrees) {
   rot_ = degrees;
-  const double r = static_cast<double>(degrees) * 3.14159265358979323846 / 180.0;
+  const double r = static_cast<double>(degrees) * std::numbers::pi / 180.0;
   cos_ = static_cast<float>(std::cos(r));
   sin_ = static_cast<float>(std::sin(r));
 }

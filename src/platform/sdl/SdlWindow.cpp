@@ -6,6 +6,7 @@
 #include <cstring>
 #include <thread>
 
+#include "platform/Canvas.h"
 #include "platform/ImageDecode.h"
 #include "platform/sdl/DriverMark.h"
 #include "platform/sdl/SdlInput.h"
@@ -71,13 +72,13 @@ bool SdlWindow::Open(bool fullScreen, int width, int height) {
 
 int SdlWindow::DesktopWidth() const {
   SDL_DisplayMode m;
-  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return 1366;
+  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return kCanvasW;
   return m.w;
 }
 
 int SdlWindow::DesktopHeight() const {
   SDL_DisplayMode m;
-  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return 768;
+  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return kCanvasH;
   return m.h;
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "platform/Canvas.h"
 #include "platform/Window.h"
 
 namespace plat {
@@ -46,7 +47,7 @@ class SdlWindow final : public Window {
   SDL_Window* win_ = nullptr;
   SDL_GLContext ctx_ = nullptr;
   bool shown_ = false;
-  int w_ = 1024, h_ = 768;
+  int w_ = kFrameW, h_ = kFrameH;
   bool minimised_ = false, focus_ = false, hadFocus_ = false;
   bool closeRequested_ = false;
   bool vsync_ = true;
