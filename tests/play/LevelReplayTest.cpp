@@ -10,15 +10,18 @@
 #include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/DeltaTime.h"
+#include "app/Markers.h"
 #include "match3/M3AutoPlayer.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
 #include "platform/Platform.h"
+#include "platform/null/NullBackends.h"
 #include "platform/Random.h"
 #include "play/Caption.h"
 #include "play/FlyObject.h"
 #include "play/MainGame.h"
 #include "profile/Profile.h"
+#include "scene/Mouse.h"
 
 namespace {
 
@@ -191,6 +194,32 @@ TEST_F(LevelScreen, AClearedBoardWithoutMovesIsWonAtOnceEvenAtTheLimit) {
   for (int i = 0; i < 5 && game->State == TMainGame::NORMAL; ++i) Frame(clock);
   EXPECT_EQ(game->State, TMainGame::WIN_STATE);
   EXPECT_EQ(reshuffles, 0);
+}
+
+// The engine's developer keys reach it from the level screen, and only with the cheat
+// marker: key 1 turns the chip under the pointer into a cross power-up.
+TEST_F(LevelScreen, DeveloperKeysActOnlyWithTheCheatMarker) {
+  plat::ScriptedInput input;
+  plat::Install(nullptr, nullptr, &input, nullptr, nullptr);
+  for (int cheats : {0, 1}) {
+    Start(Root() + "/Game/data/levels/samples/sample-2.txt", 0, 1);
+    MarkerCheats = cheats;
+    TM3Tile* t = game->Game->GetTileRC(2, 2);
+    ASSERT_TRUE(t && t->chip);
+    Mouse.x = t->ActDrawX;
+    Mouse.y = t->actDrawY;
+    input.PressKey('1');
+    input.ReleaseKey('1');
+    TM3PlayClock clock;
+    Frame(clock);
+    ASSERT_TRUE(t->chip);
+    const TM3ChipData* next = t->chip->NextCD;
+    EXPECT_EQ(next && next->isPowerUp(), cheats == 1) << "cheat marker " << cheats;
+    game->SetData(nullptr);
+  }
+  MarkerCheats = 0;
+  Mouse = TMouse();
+  plat::Uninstall();
 }
 
 }  // namespace
