@@ -19,6 +19,9 @@ TM3BotResult TM3AutoPlayer::Play(const TM3Replay& replay) {
   config.levelPath = replay.level;
   config.timed = replay.timed;
   config.delta = replay.delta;
+  config.powerUps = replay.powerUps;
+  config.powerUpNeeds = replay.powerUpNeeds;
+  config.startCharges = replay.startCharges;
   return Loop(replay.seed, &replay);
 }
 
@@ -100,6 +103,109 @@ bool TM3AutoPlayer::ChooseMove(TM3Game& game, TM3BotPolicy policy, plat::Random&
   return true;
 }
 
+namespace {
+
+// What the potion clears around t: every cell of its cross that holds a chip is struck.
+double PotionValue(TM3Game& g, TM3Tile* t) {
+  double v = 0;
+  for (TM3Tile* x : g.GetCrossTiles(t->r, t->c, 1)) {
+    if (x->chip) v += Clearable(x);
+  }
+  return v;
+}
+
+// The best value of any swap now (0 when none clears anything).
+double BestMoveValue(TM3Game& g) {
+  double best = 0;
+  for (const TM3Move& m : g.GetMoveCandidates()) best = std::max(best, MoveValue(g, m));
+  return best;
+}
+
+}  // namespace
+
+bool TM3AutoPlayer::ChoosePowerUp(TM3Game& game, TM3BotAction* out) {
+  TM3PowerUps& p = game.powerUps;
+  if (!game.level) return false;
+  auto pick = [out](int power, const TM3Tile* t) {
+    out->power = power;
+    out->r1 = t ? t->r : 0;
+    out->c1 = t ? t->c : 0;
+    out->r2 = out->c2 = 0;
+    return true;
+  };
+  // The blasts pick their own targets: fire them as soon as they are charged.
+  if (p.active[PWR_SHIELD]) return pick(PWR_SHIELD, nullptr);
+  if (p.active[PWR_AMULET]) return pick(PWR_AMULET, nullptr);
+  int cleared = 0;
+  for (TM3Tile& t : game.level->tile) cleared += Clearable(&t);
+  if (p.active[PWR_HAMMER] || p.active[PWR_POTION]) {
+    TM3Tile* bestHammer = nullptr;
+    TM3Tile* bestPotion = nullptr;
+    double potion = 0;
+    for (TM3Tile& t : game.level->tile) {
+      if (!t.chip && t.obstacles.empty()) continue;
+      // An obstacle first: it blocks the chips around it.
+      if (Clearable(&t) && (!bestHammer || (!t.obstacles.empty() && bestHammer->obstacles.empty())))
+        bestHammer = &t;
+      if (t.chip) {
+        const double v = PotionValue(game, &t);
+        if (v > potion) {
+          potion = v;
+          bestPotion = &t;
+        }
+      }
+    }
+    // The potion waits for a spot where it clears three cells, unless little is left.
+    if (p.active[PWR_POTION] && bestPotion && (potion >= 3 || potion >= cleared)) {
+      return pick(PWR_POTION, bestPotion);
+    }
+    if (p.active[PWR_HAMMER] && bestHammer) return pick(PWR_HAMMER, bestHammer);
+  }
+  if ((p.active[PWR_BOOK] || p.active[PWR_CRYSTAL]) && BestMoveValue(game) < 1.0) {
+    if (p.active[PWR_CRYSTAL]) return pick(PWR_CRYSTAL, nullptr);
+    // The book takes the kind with the most chips on cells still to clear.
+    const TM3Tile* best = nullptr;
+    int most = 0;
+    for (const TM3ChipData* k : game.level->availableChips) {
+      int n = 0;
+      const TM3Tile* any = nullptr;
+      for (TM3Tile* t : game.GetAllChipsOfType(k, 0)) {
+        n += Clearable(t) + 1;
+        any = t;
+      }
+      if (any && n > most) {
+        most = n;
+        best = any;
+      }
+    }
+    if (best) return pick(PWR_BOOK, best);
+  }
+  return false;
+}
+
+bool TM3AutoPlayer::UsePowerUp(TM3Game& g, const TM3BotAction& a) {
+  TM3PowerUps& p = g.powerUps;
+  TM3Tile* t = g.GetTileRC(a.r1, a.c1);
+  switch (a.power) {
+    case PWR_HAMMER:
+      return p.TakeTool(PWR_HAMMER) && p.StartHammer(g, t);
+    case PWR_POTION:
+      if (!t || !p.TakeTool(PWR_POTION)) return false;
+      return p.ApplyPotion(g, t);
+    case PWR_BOOK:
+      if (!t || !t->chip || !p.TakeTool(PWR_BOOK)) return false;
+      return p.ApplyBook(g, t);
+    case PWR_AMULET:
+      return p.FireAmulet(g);
+    case PWR_SHIELD:
+      return p.FireShield(g);
+    case PWR_CRYSTAL:
+      return p.FireCrystal(g);
+    default:
+      return false;
+  }
+}
+
 uint64_t TM3AutoPlayer::BoardHash(const TM3Game& game) {
   uint64_t h = 1469598103934665603ull;
   auto mix = [&h](int64_t v) {
@@ -171,8 +277,21 @@ std::string TM3Replay::ToText() const {
   o << "seed " << seed << "\n";
   o << "timed " << (timed ? 1 : 0) << "\n";
   o << "delta " << delta << "\n";
+  if (std::find(powerUps.begin(), powerUps.end(), true) != powerUps.end()) {
+    o << "powerups";
+    for (bool b : powerUps) o << " " << (b ? 1 : 0);
+    o << "\nneeds";
+    for (int n : powerUpNeeds) o << " " << n;
+    o << "\ncharges";
+    for (int c : startCharges) o << " " << c;
+    o << "\n";
+  }
   for (const TM3BotAction& a : actions) {
-    o << "swap " << a.frame << " " << a.r1 << " " << a.c1 << " " << a.r2 << " " << a.c2 << "\n";
+    if (a.power >= 0) {
+      o << "power " << a.frame << " " << a.power << " " << a.r1 << " " << a.c1 << "\n";
+    } else {
+      o << "swap " << a.frame << " " << a.r1 << " " << a.c1 << " " << a.r2 << " " << a.c2 << "\n";
+    }
   }
   o << "end " << endFrame << "\n";
   if (hash) o << "hash " << std::hex << hash << std::dec << "\n";
@@ -207,6 +326,19 @@ bool TM3Replay::FromText(const std::string& text, std::string* error) {
     } else if (word == "swap") {
       TM3BotAction a;
       good = static_cast<bool>(ls >> a.frame >> a.r1 >> a.c1 >> a.r2 >> a.c2) && a.frame >= 0;
+      if (good) actions.push_back(a);
+    } else if (word == "powerups" || word == "needs" || word == "charges") {
+      for (int i = 0; i < kPowerUpCount && good; ++i) {
+        int v = 0;
+        good = static_cast<bool>(ls >> v) && v >= 0 && v <= 1000;
+        if (word == "powerups") powerUps[i] = v != 0;
+        if (word == "needs") powerUpNeeds[i] = v;
+        if (word == "charges") startCharges[i] = v;
+      }
+    } else if (word == "power") {
+      TM3BotAction a;
+      good = static_cast<bool>(ls >> a.frame >> a.power >> a.r1 >> a.c1) && a.frame >= 0 &&
+             a.power >= 0 && a.power < kPowerUpCount;
       if (good) actions.push_back(a);
     } else if (word == "end") {
       good = static_cast<bool>(ls >> endFrame) && endFrame >= 0;
@@ -253,9 +385,8 @@ TM3BotResult TM3AutoPlayer::Loop(uint64_t seed, const TM3Replay* script) {
   if (!Begin(run, seed, script)) return run.res;
   const int64_t capFrames =
       script ? script->endFrame
-             : static_cast<int64_t>(
-                   (config.timed ? run.level->MaxSeconds + 5 : config.maxSeconds) * 60.0 /
-                   config.delta);
+             : static_cast<int64_t>((config.timed ? run.level->MaxSeconds + 5 : config.maxSeconds) *
+                                    60.0 / config.delta);
   for (; run.frame < capFrames; ++run.frame) {
     ++run.res.frames;
     Tick(run);
@@ -294,12 +425,21 @@ bool TM3AutoPlayer::Begin(TGameRun& run, uint64_t seed, const TM3Replay* script)
   run.nextSecond = run.clock.now;
   run.lastScore = run.level->Score;
   run.res.ok = true;
+  TM3PowerUps& p = g.powerUps;
+  p.Bind(nullptr);
+  p.ownCharge = config.startCharges;
+  p.SetNeeds(config.powerUpNeeds);
+  for (int i = 0; i < kPowerUpCount; ++i) p.available[i] = config.powerUps[i];
+  p.Prepare(g);
 
   replay_ = TM3Replay{};
   replay_.level = config.levelPath;
   replay_.seed = seed;
   replay_.timed = config.timed;
   replay_.delta = config.delta;
+  replay_.powerUps = config.powerUps;
+  replay_.powerUpNeeds = config.powerUpNeeds;
+  replay_.startCharges = config.startCharges;
   return true;
 }
 
@@ -357,6 +497,10 @@ void TM3AutoPlayer::Act(TGameRun& run) {
     const auto& actions = run.script->actions;
     while (run.nextScripted < actions.size() && actions[run.nextScripted].frame == run.frame) {
       const TM3BotAction& a = actions[run.nextScripted++];
+      if (a.power >= 0) {
+        if (UsePowerUp(g, a)) ++run.res.powerUpsUsed[a.power];
+        continue;
+      }
       Swap(g, g.GetTileRC(a.r1, a.c1), g.GetTileRC(a.r2, a.c2));
       ++run.res.moves;
     }
@@ -368,6 +512,16 @@ void TM3AutoPlayer::Act(TGameRun& run) {
   }
   if (run.settledSince < 0) run.settledSince = g.GameMs;
   if (g.GameMs - run.settledSince < static_cast<int64_t>(config.thinkSeconds * 1000)) return;
+  TM3BotAction use;
+  if (ChoosePowerUp(g, &use)) {
+    use.frame = run.frame;
+    if (UsePowerUp(g, use)) {
+      replay_.actions.push_back(use);
+      ++run.res.powerUpsUsed[use.power];
+      run.settledSince = -1;
+      return;
+    }
+  }
   TM3Move m;
   if (!ChooseMove(g, config.policy, run.botRng, &m)) return;
   replay_.actions.push_back(TM3BotAction{run.frame, m.a->r, m.a->c, m.b->r, m.b->c});

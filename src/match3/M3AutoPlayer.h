@@ -4,6 +4,7 @@
 // or a loss, records the (frame, action) list as a replay, replays one, and can check
 // the board's invariants on every frame.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -46,11 +47,19 @@ struct TM3BotConfig {
   int maxSeconds = 900;       // a relaxed game ends here (counted a loss)
   bool checkInvariants = false;
   int settleFrames = 3600;  // a board left alone must settle within this many frames
+  // The power-ups the player has unlocked (none: the bot plays without them), the chips
+  // each needs, and the charges the game starts with.
+  std::array<bool, kPowerUpCount> powerUps{};
+  std::array<int, kPowerUpCount> powerUpNeeds{1, 1, 1, 1, 1, 1};
+  std::array<int, kPowerUpCount> startCharges{};
 };
 
+// A swap of (r1, c1) with (r2, c2); or, with power >= 0, that power-up used on (r1, c1)
+// (the immediate ones ignore the cell).
 struct TM3BotAction {
   int64_t frame = 0;
   int r1 = 0, c1 = 0, r2 = 0, c2 = 0;
+  int power = -1;
 };
 
 struct TM3BotResult {
@@ -59,6 +68,7 @@ struct TM3BotResult {
   double seconds = 0;
   int moves = 0;
   int reshuffles = 0;
+  std::array<int, kPowerUpCount> powerUpsUsed{};
   int64_t frames = 0;
   uint64_t hash = 0;
   std::string error;  // loading problem or the first broken invariant
@@ -70,6 +80,10 @@ struct TM3Replay {
   bool timed = false;
   float delta = 1.0f;
   int64_t endFrame = 0;
+  // The power-up set-up the game was played with (written only when any is unlocked).
+  std::array<bool, kPowerUpCount> powerUps{};
+  std::array<int, kPowerUpCount> powerUpNeeds{1, 1, 1, 1, 1, 1};
+  std::array<int, kPowerUpCount> startCharges{};
   std::vector<TM3BotAction> actions;
   uint64_t hash = 0;  // the final board's, when recorded
 
@@ -96,6 +110,12 @@ class TM3AutoPlayer {
   static std::string CheckBoard(TM3Game& game);
   // The move the policy picks, or false when there is none.
   static bool ChooseMove(TM3Game& game, TM3BotPolicy policy, plat::Random& rng, TM3Move* out);
+  // The power-up a careful player uses now, if any: the blasts (Shield, Amulet) as soon
+  // as they are charged; Hammer and Potion on the cells where they clear the most, once
+  // that is worth it; Book and Crystal when no swap clears anything. False when none.
+  static bool ChoosePowerUp(TM3Game& game, TM3BotAction* out);
+  // Uses power-up a.power as the screen would (a tool is taken and applied at once).
+  static bool UsePowerUp(TM3Game& game, const TM3BotAction& a);
 
  private:
   // One game: per frame the engine's pass (Tick), the invariants, the engine's

@@ -281,8 +281,10 @@ int TM3Chip::_update_STATE_Destroy() {
       SendToMonster();
       return 0;
     }
-    if (s.isChipToBeCollected(cd)) {
-      s.CollectChip(cd, actDrawX, actDrawY);
+    const int button = (cd && myTile && !s.HasMonster()) ? g->powerUps.CollectorFor(cd) : -1;
+    if (button >= 0) {
+      const int ms = g->powerUps.StartCollect(button, myTile->r, myTile->c, g->GameMs);
+      s.CollectChip(cd, actDrawX, actDrawY, button, ms);
     } else {
       s.AddDrop(cd, actDrawX, actDrawY);
     }

@@ -273,6 +273,7 @@ int TM3Game::update() {
   const int before = M3EVENT_SomethingIshappening;
   ResetEvents();
   if (!level) return 0;
+  powerUps.Update(*this);
   _updateTiles();
   _updateChips();
   _updatePairs();
@@ -516,7 +517,7 @@ int TM3Game::SetMinMoves(float x, float y) {
 
 bool TM3Game::isSettled() const {
   if (ChipsAreMoving || !pairsList.empty() || !dropsList.empty()) return false;
-  if (FlyingChips() > 0) return false;
+  if (FlyingChips() > 0 || powerUps.isBusy()) return false;
   if (!level) return true;
   for (const TM3Tile& t : level->tile) {
     if (t.chip && !t.chip->isDoingNothing()) return false;

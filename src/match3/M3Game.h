@@ -18,6 +18,7 @@
 #include "match3/M3Listener.h"
 #include "match3/M3Obstacle.h"
 #include "match3/M3Pair.h"
+#include "match3/M3PowerUps.h"
 #include "match3/M3TileData.h"
 
 class TM3Level;
@@ -101,6 +102,8 @@ class TM3Game {
 
   // Ghost chips flying into a new power-up.
   std::vector<std::unique_ptr<TM3ChipFantom>> fantomList;
+  // The six power-up buttons' rules: charges, collection and their effects.
+  TM3PowerUps powerUps;
 
   // --- definition files; each returns false with error naming the file when the
   // file is missing or empty, and notes bad values in warnings.
@@ -238,7 +241,8 @@ class TM3Game {
   // at rest and only while the pointer is in its normal (swapping) mode.
   enum { M3BOARD_PLAY = 0, M3BOARD_CLEARED = 1, M3BOARD_NOMOVES = 2 };
   int BoardOutcome(int normalPointerMode);
-  // Settled: nothing falls, no swap, no drop, no reshuffle flight.
+  // Settled: nothing falls, no swap, no drop, no reshuffle flight, no power-up blow
+  // still to land.
   bool isSettled() const;
   int FlyingChips() const;
 

@@ -37,7 +37,7 @@ int TM3Game::Cross(TM3Tile* t) {
     if (n && n->chip) n->chip->Destroy(200, DESTROY_BLAST);
   }
   t->CountDrawPosition();
-  Scr().ParticleBurst(t->ActDrawX, t->actDrawY, 255, 150, 50, 700, 1);
+  Scr().CrossBlast(t->ActDrawX, t->actDrawY);
   return 0;
 }
 
@@ -55,7 +55,7 @@ int TM3Game::Bomb(TM3Tile* t) {
     }
   }
   t->CountDrawPosition();
-  Scr().ParticleBurst(t->ActDrawX, t->actDrawY, 255, 150, 50, 750, 2);
+  Scr().BombBlast(t->ActDrawX, t->actDrawY);
   return 0;
 }
 

@@ -3,6 +3,8 @@
 // chips, monster attacks, board effects and sounds. The level play screen implements
 // it; TM3NullListener serves tests and the autoplayer, where nothing is shown.
 
+#include "match3/M3Chip.h"
+
 class TM3ChipData;
 class TM3Game;
 
@@ -14,9 +16,17 @@ class TM3Listener {
   virtual void AddScore(float x, float y, int points) = 0;
   // A coin flies from (x, y) to the gold counter; the screen adds it on arrival.
   virtual void StartCoinFlight(float x, float y) = 0;
-  // True when a power-up button collects this kind; CollectChip then starts the flight.
-  virtual bool isChipToBeCollected(const TM3ChipData* /*kind*/) { return false; }
-  virtual void CollectChip(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/) {}
+  // A destroyed chip flies from (x, y) to power-up button `button`; the engine counts it
+  // when the flight lands, flightMs later.
+  virtual void CollectChip(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/, int /*button*/,
+                           int /*flightMs*/) {}
+  // Power-up button `button` has filled up: it lights up and can be used.
+  virtual void PowerUpCharged(int /*button*/) {}
+  // The amulet's bolt from its button to the chip at (x, y), which breaks strikeMs later.
+  virtual void AmuletBolt(float /*x*/, float /*y*/, TM3ChipRef /*chip*/, int /*strikeMs*/) {}
+  // The shield's bomb flies from its button to (x, y): it leaves delayMs from now and
+  // lands flightMs after that.
+  virtual void ShieldBomb(float /*x*/, float /*y*/, int /*delayMs*/, int /*flightMs*/) {}
   // Chips of the fight kind attack the monster instead of scoring.
   virtual int FightChipId() const { return 0; }
   virtual bool HasMonster() const { return false; }
@@ -24,12 +34,14 @@ class TM3Listener {
                              int /*durationMs*/) {}
   // A destroyed chip falling off the board in the screen's own drop list.
   virtual void AddDrop(const TM3ChipData* /*kind*/, float /*x*/, float /*y*/) {}
-  // Board effects: a cleared floor breaks into fragments (image 0 none, 1 or 2), an
-  // obstacle breaks (kind id), a particle burst, a lightning bolt.
+  // Board effects, all pictures only: a cleared floor breaks into fragments (image 0
+  // none, 1 or 2), an obstacle breaks (kind id), the blasts of the bomb, the cross and
+  // the small bomb at a cell's centre, a lightning bolt.
   virtual void TileBreak(float /*x*/, float /*y*/, int /*fragmentImage*/) {}
   virtual void ObstacleBreak(int /*obstacleId*/, float /*x*/, float /*y*/) {}
-  virtual void ParticleBurst(float /*x*/, float /*y*/, int /*r*/, int /*g*/, int /*b*/,
-                             int /*lifeMs*/, int /*size*/) {}
+  virtual void BombBlast(float /*x*/, float /*y*/) {}
+  virtual void CrossBlast(float /*x*/, float /*y*/) {}
+  virtual void SmallBombBlast(float /*x*/, float /*y*/) {}
   virtual void LightningBolt(float /*x1*/, float /*y1*/, float /*x2*/, float /*y2*/, int /*g*/,
                              int /*b*/, int /*holdMs*/) {}
   // A chip flies out and comes back as another kind (the reshuffle); visual only, the

@@ -325,7 +325,7 @@ int TM3Tile::FireSmallBombHere() {
     if (t == this) {
       t->chip->MyPower = 1;
       CountDrawPosition();
-      myM3Game->Scr().ParticleBurst(ActDrawX, actDrawY, 255, 255, 0, 750, 1);
+      myM3Game->Scr().SmallBombBlast(ActDrawX, actDrawY);
     } else {
       t->chip->Destroy(500, DESTROY_ORDINARY);
     }

@@ -1,13 +1,17 @@
 // avalorn-bot: plays a level headless with the engine alone and reports how it went.
 //   avalorn-bot --level FILE --runs N --seed S --policy greedy|random [--timed]
 //               [--hash] [--replay FILE] [--play-replay FILE] [--defs DIR]
-//               [--think SECONDS] [--invariants]
+//               [--think SECONDS] [--invariants] [--power-ups LIST]
+// --power-ups names the unlocked power-ups, e.g. "0,1,2" (all, none); the chips each
+// needs come from the tunables file beside the definitions folder.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "app/Tunables.h"
 #include "match3/M3AutoPlayer.h"
 #include "platform/Files.h"
 
@@ -18,7 +22,8 @@ int Usage(const char* why) {
                "avalorn-bot: %s\n"
                "usage: avalorn-bot --level FILE [--runs N] [--seed S] [--policy greedy|random]\n"
                "                   [--timed] [--hash] [--replay FILE] [--play-replay FILE]\n"
-               "                   [--defs DIR] [--think SECONDS] [--invariants]\n",
+               "                   [--defs DIR] [--think SECONDS] [--invariants]\n"
+               "                   [--power-ups LIST|all|none]\n",
                why);
   return 2;
 }
@@ -28,6 +33,37 @@ bool ParseU64(const std::string& s, uint64_t* out) {
   char* end = nullptr;
   *out = std::strtoull(s.c_str(), &end, 10);
   return end && *end == '\0';
+}
+
+// "0,2,5", "all" or "none" into the unlocked set.
+bool ParsePowerUps(const std::string& s, std::array<bool, kPowerUpCount>* out) {
+  out->fill(s == "all");
+  if (s == "all" || s == "none") return true;
+  size_t at = 0;
+  while (at <= s.size()) {
+    const size_t comma = s.find(',', at);
+    const std::string piece =
+        s.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+    if (piece.size() != 1 || piece[0] < '0' || piece[0] >= '0' + kPowerUpCount) return false;
+    (*out)[piece[0] - '0'] = true;
+    if (comma == std::string::npos) break;
+    at = comma + 1;
+  }
+  return true;
+}
+
+// The chips each power-up needs, from GlobalVars.txt in the folder above the
+// definitions (Game/data/Match3Engine -> Game/data/GlobalVars.txt).
+std::array<int, kPowerUpCount> PowerUpNeeds(const std::string& defsDir) {
+  RegisterTunables();
+  ResetTunables();
+  std::string dir = defsDir;
+  while (!dir.empty() && dir.back() == '/') dir.pop_back();
+  const size_t slash = dir.find_last_of('/');
+  const std::string up = slash == std::string::npos ? "." : dir.substr(0, slash);
+  ApplyTunables(ReadIniFile(up + "/GlobalVars.txt"));
+  return {PowerUp1CollectNeed, PowerUp2CollectNeed, PowerUp3CollectNeed,
+          PowerUp4CollectNeed, PowerUp5CollectNeed, PowerUp6CollectNeed};
 }
 
 }  // namespace
@@ -78,6 +114,10 @@ int main(int argc, char** argv) {
       if (!(cfg.thinkSeconds >= 0 && cfg.thinkSeconds <= 60)) return Usage("--think: 0..60");
     } else if (a == "--invariants") {
       cfg.checkInvariants = true;
+    } else if (a == "--power-ups") {
+      if (!next(&v) || !ParsePowerUps(v, &cfg.powerUps)) {
+        return Usage("--power-ups needs a list of 0..5 such as 0,1,2, or all, or none");
+      }
     } else {
       return Usage(("unknown option " + a).c_str());
     }
@@ -97,6 +137,7 @@ int main(int argc, char** argv) {
   }
   if (cfg.levelPath.empty()) return Usage("--level is required");
 
+  cfg.powerUpNeeds = PowerUpNeeds(cfg.defsDir);
   TM3AutoPlayer bot;
   std::string error;
   if (!bot.Setup(cfg, &error)) {
@@ -137,6 +178,9 @@ int main(int argc, char** argv) {
     std::printf("run=%llu seed=%llu result=%s seconds=%.2f moves=%d reshuffles=%d",
                 static_cast<unsigned long long>(k + 1), static_cast<unsigned long long>(seed),
                 r.win ? "win" : "loss", r.seconds, r.moves, r.reshuffles);
+    int used = 0;
+    for (int u : r.powerUpsUsed) used += u;
+    if (used) std::printf(" power_ups=%d", used);
     if (printHash) std::printf(" hash=%016llx", static_cast<unsigned long long>(r.hash));
     std::printf("\n");
     if (!replayOut.empty() && k + 1 == runs) {

@@ -14,7 +14,12 @@ level, in timed mode, over many seeds.
       mode, aiming at the middle of the level's band, and rebuilds the level files.
 
 The autoplayer is build/avalorn-bot (or --bot): --level FILE --runs N --seed S
---policy greedy [--timed], ending with "runs=N wins=W win_rate=R median_seconds=T".
+--policy greedy [--timed] [--power-ups LIST], ending with "runs=N wins=W win_rate=R
+median_seconds=T".
+
+Every level is played with the power-ups a player has unlocked by then (POWER_UPS_FROM)
+and its bands are judged on those games; the full certificate also plays every level
+without power-ups and reports both win rates.
 """
 
 import argparse
@@ -39,6 +44,19 @@ FIRST_LEVEL_SECONDS = 60
 # level after, until the practised pace at the eleventh.
 DEFAULT_THINK_SECONDS = 1.0
 FIRST_STAGE_THINK = {"first": 5.0, "learnt_per_level": 0.4}
+
+
+# Where in the campaign each power-up is unlocked: the hammer from the start; the others
+# with the city buildings of the tunables PowerUp1Unlocker .. PowerUp5Unlocker, which the
+# building queue offers around these levels. Every level starts with empty power-ups (a
+# player usually carries some charge over, so the real help is a little larger).
+POWER_UPS_FROM = {0: (1, 1), 1: (1, 8), 2: (1, 16), 3: (2, 8), 4: (3, 1), 5: (3, 12)}
+
+
+def power_ups_at(stage, number):
+    """The unlocked power-ups at a level, as the bot's --power-ups list."""
+    have = [str(i) for i, at in sorted(POWER_UPS_FROM.items()) if (stage, number) >= at]
+    return ",".join(have) if have else "none"
 
 
 def think_seconds(stage, number):
@@ -87,9 +105,9 @@ def parse_bot(text):
     return summary, runs
 
 
-def run_bot(bot, path, runs, seed, timed, think):
+def run_bot(bot, path, runs, seed, timed, think, power_ups="none"):
     cmd = [bot, "--level", path, "--runs", str(runs), "--seed", str(seed), "--policy", "greedy",
-           "--think", str(think)]
+           "--think", str(think), "--power-ups", power_ups]
     if timed:
         cmd.append("--timed")
     p = subprocess.run(cmd, cwd=levels.ROOT, capture_output=True, text=True)
@@ -108,12 +126,14 @@ def selected(rows, only):
     return [r for r in rows if r["level"] in want]
 
 
-def play_all(bot, rows, runs, seed, jobs, timed):
+def play_all(bot, rows, runs, seed, jobs, timed, power_ups=True):
+    """power_ups: play with those unlocked at each level (True) or with none (False)."""
     results = {}
     with cf.ThreadPoolExecutor(max_workers=jobs) as ex:
         futs = {ex.submit(run_bot, bot, os.path.join(levels.ROOT, r["path"]), runs,
                           seed + r["stage"] * 1000 + r["number"] * 10, timed,
-                          think_seconds(r["stage"], r["number"])): r["level"]
+                          think_seconds(r["stage"], r["number"]),
+                          power_ups_at(r["stage"], r["number"]) if power_ups else "none"): r["level"]
                 for r in rows}
         for f in cf.as_completed(futs):
             results[futs[f]] = f.result()
@@ -128,11 +148,13 @@ def certify(args):
     rows = selected(rows, args.levels)
     bad_static = [(r["level"], p) for r in rows for p in r["problems"]]
     results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
+    bare = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True, power_ups=False)
     out = []
     failures = 0
     for r in rows:
         res = results[r["level"]]
         n, w = int(res["runs"]), int(res["wins"])
+        without = bare[r["level"]]["wins"] / max(1, bare[r["level"]]["runs"])
         lo, hi = wilson(w, n)
         rate = w / n if n else 0.0
         med = res.get("median_seconds", float("nan"))
@@ -143,6 +165,8 @@ def certify(args):
         out.append({**{k: r[k] for k in ("level", "stage", "number", "seconds", "coins", "kinds",
                                            "rows", "cols", "cells", "note", "band")},
                     "runs": n, "wins": w, "win_rate": rate, "ci95": [lo, hi],
+                    "power_ups": power_ups_at(r["stage"], r["number"]),
+                    "win_rate_without_power_ups": without,
                     "median_seconds": med, "median_time_left": left,
                     "stars_at_median": stars_for(med, r["seconds"]) if w else 0,
                     "ships": ok})
@@ -150,6 +174,7 @@ def certify(args):
     all_rows = levels.summary_rows()
     gold = sum(r["coins"] for r in all_rows)
     report = {"runs_per_level": args.runs, "seed": args.seed, "policy": "greedy", "mode": "timed",
+              "power_ups_from": {str(k): f"{v[0]}-{v[1]}" for k, v in POWER_UPS_FROM.items()},
               "think_seconds": {r["level"]: think_seconds(r["stage"], r["number"]) for r in rows},
               "campaign_gold": gold,
               "gold_per_stage": {s: sum(r["coins"] for r in all_rows if r["stage"] == s)
@@ -176,7 +201,8 @@ def print_table(out):
     for x in out:
         print(f"{x['level']:>5} win {x['win_rate']:.2f} [{x['ci95'][0]:.2f},{x['ci95'][1]:.2f}] "
               f"band {x['band'][0]:.2f}-{x['band'][1]:.2f} left {x['median_time_left']:6.1f}s "
-              f"of {x['seconds']}  {'ok' if x['ships'] else 'OUT OF BAND'}")
+              f"of {x['seconds']} (without power-ups {x['win_rate_without_power_ups']:.2f})  "
+              f"{'ok' if x['ships'] else 'OUT OF BAND'}")
 
 
 def write_markdown(rep, path):
@@ -191,7 +217,11 @@ def write_markdown(rep, path):
              f"1-1, {FIRST_STAGE_THINK['learnt_per_level']:g} s less with each level after, down "
              f"to {DEFAULT_THINK_SECONDS:g} s (column 'think s'). A level ships when its win rate "
              f"lies in the band its source gives "
-             f"for its place in the campaign. The interval is the 95% Wilson interval; time left "
+             f"for its place in the campaign, playing with the power-ups a player has unlocked "
+             f"by then (column 'power-ups': 0 hammer, 1 potion, 2 amulet, 3 shield, 4 crystal, "
+             f"5 book; each level starts with them empty) and using them as a careful player "
+             f"would (README, 'The autoplayer'); 'without' is the win rate of the same games "
+             f"played without any. The interval is the 95% Wilson interval; time left "
              f"is the level's limit minus the median playing time; stars are those the level "
              f"screen gives a win at that median time.")
     L.append("")
@@ -204,13 +234,14 @@ def write_markdown(rep, path):
     L.append(f"Levels outside their band: {rep['failures']}. Boss levels (fights, no time limit, "
              f"not certified here): {', '.join(rep['boss_levels'])}.")
     L.append("")
-    L.append("| level | board | kinds | limit s | think s | gold | band | win rate | 95% interval | median time left s | stars | ships | note |")
-    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    L.append("| level | board | kinds | limit s | think s | gold | power-ups | band | win rate | 95% interval | without | median time left s | stars | ships | note |")
+    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for x in rep["levels"]:
         L.append(f"| {x['level']} | {x['rows']}x{x['cols']} ({x['cells']}) | {x['kinds']} | "
                  f"{x['seconds']} | {rep['think_seconds'][x['level']]:g} | {x['coins']} | "
-                 f"{x['band'][0]:.2f}-{x['band'][1]:.2f} | "
+                 f"{x['power_ups']} | {x['band'][0]:.2f}-{x['band'][1]:.2f} | "
                  f"{x['win_rate']:.2f} | {x['ci95'][0]:.2f}-{x['ci95'][1]:.2f} | "
+                 f"{x['win_rate_without_power_ups']:.2f} | "
                  f"{x['median_time_left']:.0f} | {x['stars_at_median']} | "
                  f"{'yes' if x['ships'] else '**no**'} | {x['note']} |")
     L.append("")
