@@ -382,16 +382,22 @@ def link(cr, x, y, angle, length=14, width=7, broken=False):
     cr.restore()
 
 
+def chain_strand(cr, d):
+    """One chain across the cell: d 1 from the upper left to the lower right, -1 from the
+    lower left to the upper right."""
+    a = math.atan2(d * 1.0, 1.0)
+    for k in range(-3, 4):
+        t = k * 9.5
+        x = 30 + t * math.cos(a)
+        y = 30 + t * math.sin(a)
+        link(cr, x, y, a + (0 if k % 2 == 0 else 0), 13 if k % 2 == 0 else 11, 7 if k % 2 == 0 else 4)
+
+
 def chain():
     s, cr = new(CELL, CELL)
     # Two chains crossing the cell; the chip stays visible between the links.
     for d in (1, -1):
-        a = math.atan2(d * 1.0, 1.0)
-        for k in range(-3, 4):
-            t = k * 9.5
-            x = 30 + t * math.cos(a)
-            y = 30 + t * math.sin(a)
-            link(cr, x, y, a + (0 if k % 2 == 0 else 0), 13 if k % 2 == 0 else 11, 7 if k % 2 == 0 else 4)
+        chain_strand(cr, d)
     # A padlock where the chains cross.
     rounded_rect(cr, 22, 28, 16, 13, 3)
     cr.set_source(gold_pattern(28, 41))
@@ -494,6 +500,99 @@ def chain_piece(k):
     s, cr = new(24, 24)
     link(cr, 12, 12, [0.6, -0.9][k], 14, 7, broken=True)
     return s
+
+
+# --- break pieces (gfx/effects/Board/) ------------------------------------------------------
+# Cut from the obstacle and floor art above, so that at the moment of the break the pieces
+# sit exactly where the picture was. Each piece picture is centred on the point (relative
+# to the cell's centre) at which the game puts it, and spins about that point.
+
+# Box pieces: (centre offset, outline in crate pixels). Picture 1 is the upper left, thrown
+# left; 0 the right, thrown right; 2 the bottom, thrown straight up.
+_CRACK_LOW = [(57, 43), (48, 39), (40, 44), (31, 38), (22, 43), (14, 38), (3, 42)]
+_CRACK_UP = [(36, 3), (41, 12), (34, 21), (40, 30), (34, 40)]
+BOX_PIECES = [
+    ((7, 2), _CRACK_UP + [(40, 44), (48, 39), (57, 43), (57, 3)]),
+    ((1, -1), [(3, 3)] + _CRACK_UP + [(31, 38), (22, 43), (14, 38), (3, 42)]),
+    ((0, 8), [(3, 57), (57, 57)] + _CRACK_LOW),
+]
+
+# Chain links: where the four pieces of the strand from the lower left to the upper right
+# sit, and where the strand is cut between them (distances along it from the centre).
+CHAIN_PIECES = [(-17, 18), (-5, 5), (4, -5), (18, -18)]
+CHAIN_CUTS = [-40, -15.5, -0.5, 15.5, 40]
+
+
+def cut_piece(art, centre, clip, size=None):
+    """The part of art (a cell picture) inside clip(cr), on a picture centred on the cell
+    point centre. The picture is just big enough for the part unless size is given."""
+    cx, cy = CELL / 2 + centre[0], CELL / 2 + centre[1]
+    if size is None:
+        w, h = CELL + 2 * abs(centre[0]), CELL + 2 * abs(centre[1])
+    else:
+        w, h = size
+    s, cr = new(w, h)
+    cr.translate(w / 2 - cx, h / 2 - cy)
+    clip(cr)
+    cr.clip()
+    cr.set_source_surface(art, 0, 0)
+    cr.paint()
+    return s, cr
+
+
+def cracked_box():
+    """The crate with its cracks drawn on, to be cut along them: the splintered edges get a
+    dark line (the crate's own outline already runs along its sides)."""
+    s, cr = new(CELL, CELL)
+    cr.set_source_surface(box(False), 0, 0)
+    cr.paint()
+    for crack in (_CRACK_UP, _CRACK_LOW):
+        cr.move_to(*crack[0])
+        for p in crack[1:]:
+            cr.line_to(*p)
+    cr.set_line_width(1.6)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.set_source_rgba(*WOOD_DARK, 0.9)
+    cr.stroke()
+    return s
+
+
+def box_break_piece(k):
+    centre, outline = BOX_PIECES[k]
+    s, _ = cut_piece(cracked_box(), centre, lambda c: polygon(c, outline))
+    return s
+
+
+def chain_break_piece(k):
+    strand, cr = new(CELL, CELL)
+    chain_strand(cr, -1)
+    lo, hi = CHAIN_CUTS[k], CHAIN_CUTS[k + 1]
+
+    def band(c):
+        # The slice of the strand between two cuts across it.
+        ux, uy = math.cos(-math.pi / 4), math.sin(-math.pi / 4)
+        vx, vy = -uy, ux
+        c30 = CELL / 2
+        polygon(c, [(c30 + ux * t + vx * e, c30 + uy * t + vy * e)
+                    for t, e in ((lo, -12), (hi, -12), (hi, 12), (lo, 12))])
+
+    s, _ = cut_piece(strand, CHAIN_PIECES[k], band, (32, 32))
+    return s
+
+
+def crashed_tile(level, seed):
+    """The 52 x 52 middle of a floor tile (the part a crack throws about)."""
+    s, cr = new(CHIP, CHIP)
+    cr.set_source_surface(floor(level, seed), -(CELL - CHIP) / 2, -(CELL - CHIP) / 2)
+    cr.paint()
+    return s
+
+
+def break_pieces():
+    out = [(f"board-{k}.png", box_break_piece(k)) for k in range(3)]
+    out += [(f"chain-{k}.png", chain_break_piece(k)) for k in range(4)]
+    out += [("Tile0.png", crashed_tile(2, 12)), ("Tile1.png", crashed_tile(3, 13))]
+    return out
 
 
 # --- board frame -----------------------------------------------------------------------------
@@ -635,6 +734,8 @@ def bake(ctx):
                + [(f"ChainPiece{k + 1}", chain_piece(k)) for k in range(2)],
                "Game/gfx/Match3/Obstacles.png", width=256)
     save_png(ctx, board_border(), "Game/gfx/Match3/BoardBorder.png")
+    for name, pic in break_pieces():
+        save_png(ctx, pic, "Game/gfx/effects/Board/" + name)
     arrow = hint_arrow()
     save_png(ctx, arrow, "Game/gfx/Match3/HintArrow.png")
     save_png(ctx, arrow, "Game/gfx/gui/mainGame/HintArrow.png")
