@@ -19,6 +19,7 @@
 #include "app/Tunables.h"
 #include "data/Log.h"
 #include "data/TextUtil.h"
+#include "effects/Particles.h"
 #include "map/MapScreen.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
@@ -99,6 +100,8 @@ void CreateAllScreens() {
   };
   TUIObject::ClickSound = [] { GlobalSnd::Click(); };
   LinkProfileToPlay();
+  // The shared particle pool is made now, so that no effect allocates it during play.
+  DefaultParticlePackage();
 }
 
 std::string ReadLangDir(const std::string& localFile) {

@@ -382,7 +382,8 @@ def tune(args):
             continue
         # Never less than half a minute: a first-time player needs time to look.
         floor = FIRST_LEVEL_SECONDS if (r["stage"], r["number"]) == (1, 1) else MIN_SECONDS
-        new = max(floor, int(math.ceil((t + 2) / 5.0) * 5))
+        # The nearest 5 s: rounding up each time left every tuned level a little easy.
+        new = max(floor, int(round(t / 5.0) * 5))
         changes[r["level"]] = new
         print(f"{r['level']}: finishing times p50 {ts[len(ts) // 2]:.0f}s, p{int(target * 100)} "
               f"{t:.0f}s -> seconds {new} (was {r['seconds']})")
