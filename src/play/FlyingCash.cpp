@@ -4,11 +4,13 @@
 #include "app/GlobalSnd.h"
 #include "data/Img.h"
 #include "data/MathUtil.h"
+#include "effects/ParticlePresets.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "play/PlayPaths.h"
 
 std::function<void()> TFlyingCash::OnArrive;
+TParticlePackage* TFlyingCash::SparkPackage = nullptr;
 
 namespace {
 TImgRef& CashImage() {
@@ -39,6 +41,17 @@ int TFlyingCash::UpdatePosition() {
   y = Bezier3(y1, my1, my2, y2, s);
   CurrA = Per > 0.8f ? 1.0f - (Per - 0.8f) / 0.2f : 1.0f;
   CurrS = 1.0f;
+  return 0;
+}
+
+int TFlyingCash::OnUpdate() {
+  int now = GameMilliSecs();
+  if (!SparkPackage || now < PartTime) return 0;
+  PartTime = now + 25;
+  auto& r = plat::Looks();
+  float sx = x + static_cast<float>(r.Int(-8, 8));
+  float sy = y + static_cast<float>(r.Int(-8, 8));
+  EmitChipSpark(sx, sy, 32, 500, r.Int(0, 250), SparkPackage);
   return 0;
 }
 

@@ -3,6 +3,8 @@
 
 #include "play/AdvFlyObject.h"
 
+class TParticlePackage;
+
 class TFlyingCash : public TAdvFlyObject {
  public:
   TFlyingCash();
@@ -12,11 +14,15 @@ class TFlyingCash : public TAdvFlyObject {
 
   int UpdatePosition() override;
   int UpdateObject() override { return 0; }
+  // Sheds a trail of sparks every 25 ms of its flight.
+  int OnUpdate() override;
   int OnDraw() override;
   int OnDestroy() override;
 
   // Run on arrival (the level screen adds the coin).
   static std::function<void()> OnArrive;
+  // Where the trail goes (the level screen's pool over the panels); none: no trail.
+  static TParticlePackage* SparkPackage;
 };
 
 TFlyingCash* AddFlyingCash(float x, float y);

@@ -12,9 +12,14 @@
 #include "app/TextStyles.h"
 #include "app/Tunables.h"
 #include "data/Log.h"
+#include "data/MathUtil.h"
+#include "effects/BoardEffects.h"
+#include "effects/ParticlePresets.h"
+#include "map/MapObjects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
+#include "match3/M3PowerUps.h"
 #include "match3/M3Tile.h"
 #include "match3/SwapHint.h"
 #include "platform/Canvas.h"
@@ -30,6 +35,8 @@
 #include "play/M3FlyingTile.h"
 #include "play/PickMode.h"
 #include "play/PlayPaths.h"
+#include "play/PowerUpFlights.h"
+#include "play/PowerUpObj.h"
 #include "play/Summary.h"
 #include "profile/Profile.h"
 #include "profile/Profiles.h"
@@ -48,6 +55,10 @@ int Now() { return GameMilliSecs(); }
 int LooksRand(int lo, int hi) { return plat::Looks().Int(lo, hi); }
 float LooksRnd(float lo, float hi) { return plat::Looks().Float(lo, hi); }
 
+// How far the cross chip's fire runs from the cell's centre: over the four neighbours it
+// breaks, a cell and a half.
+constexpr float kCrossFireReach = 78;
+
 class TMainGameReports : public TM3Listener {
  public:
   explicit TMainGameReports(TMainGame* g) : g_(g) {}
@@ -60,9 +71,73 @@ class TMainGameReports : public TM3Listener {
   }
   void PlaySound(int id, float volume) override { GlobalSnd::PlaySoundById(id, volume); }
   void HideHint() override { g_->HideHint(); }
+
+  // The board's break effects and blasts: pictures only, the engine has done the rest.
+  void TileBreak(float x, float y, int fragmentImage) override {
+    // Fragment pictures 1 and 2 are those of floor kinds 2 and 3.
+    if (fragmentImage == 1 || fragmentImage == 2) EmitTileCrash(fragmentImage + 1, x, y);
+  }
+  void ObstacleBreak(int id, float x, float y) override {
+    // Kinds 1 and 2 are the crate and the double crate; 3 is two chains crossed over the
+    // cell, so both of its chains fly apart.
+    if (id == 1 || id == 2) {
+      EmitBoxBreak(x, y);
+    } else if (id == 3) {
+      EmitChainBreak(x, y);
+      EmitMirroredChainBreak(x, y);
+    }
+  }
+  void BombBlast(float x, float y) override {
+    if (TParticlePackage* p = Main()) EmitRingBurst(x, y, 1, 0, 750, 10, 255, 150, 50, 2, p);
+  }
+  void CrossBlast(float x, float y) override {
+    TParticlePackage* p = Main();
+    if (!p) return;
+    EmitStaggeredRingBurst(x, y, 0.25f, 0, 700, 10, 255, 150, 50, 0.75f, p);
+    // Fire along the four arms, up, right, down, left, reaching over the neighbours the
+    // cross breaks.
+    for (float dir : {-90.0f, 0.0f, 90.0f, 180.0f})
+      EmitCrossFire(x, y, dir, kCrossFireReach, 500, 64, 200, p);
+  }
+  void SmallBombBlast(float x, float y) override {
+    if (TParticlePackage* p = Main())
+      EmitStaggeredRingBurst(x, y, 64, 0, 750, 20, 255, 255, 0, 0.25f, p);
+  }
+  void LightningBolt(float x1, float y1, float x2, float y2, int g, int b, int holdMs) override {
+    // The chips along the row break by themselves (heat), in the engine's time: the bolts
+    // are the picture of it and strike nothing.
+    g_->Lightnings.Add(x1, y1, x2, y2, 0.3f, 0, g, b, holdMs);
+  }
   float FrameA() const override { return g_->FrameA; }
 
+  // The power-ups: the engine keeps their time, the screen shows them.
+  void CollectChip(const TM3ChipData* kind, float x, float y, int button, int flightMs) override {
+    if (button >= 0 && button < kPowerUpCount)
+      AddFlyCollectChip(kind, x, y, g_->PowerUp[button], flightMs);
+  }
+  void PowerUpCharged(int button) override {
+    if (button < 0 || button >= kPowerUpCount) return;
+    if (TPowerUpObj* b = g_->PowerUp[button]) b->Activate();
+    GlobalSnd::PlaySoundById(SND_POWERUP_CHARGED);
+  }
+  void AmuletBolt(float x, float y, TM3ChipRef, int) override {
+    // The chip breaks on the engine's clock; the bolt only shows it coming.
+    const TPowerUpObj* b = g_->PowerUp[PWR_AMULET];
+    if (!b) return;
+    g_->Lightnings.Add(static_cast<float>(b->GetPwrX()), static_cast<float>(b->GetPwrY()), x, y,
+                       0.2f, 255, 255, 0, 1000);
+  }
+  void ShieldBomb(float x, float y, int delayMs, int flightMs) override {
+    const TPowerUpObj* b = g_->PowerUp[PWR_SHIELD];
+    if (!b) return;
+    AddFlyBomb(static_cast<float>(b->GetPwrX()), static_cast<float>(b->GetPwrY()), x, y, delayMs,
+               flightMs, g_->SecondPackage.get());
+  }
+
  private:
+  // Null before SetupEffects: the blasts are then dropped, not sent to the default pool
+  // that nothing on this screen draws.
+  TParticlePackage* Main() const { return g_->MainPackage.get(); }
   TMainGame* g_;
 };
 
@@ -73,9 +148,15 @@ TMainGame::TMainGame() {
   reports_ = std::make_unique<TMainGameReports>(this);
   // A coin counts for the level that is on when it lands.
   TFlyingCash::OnArrive = [this] { AddCash(); };
+  TFlyModeReverser::OnArrive = [this](int i) { ReversePowerUpNow(i); };
 }
 
-TMainGame::~TMainGame() { TFlyingCash::OnArrive = nullptr; }
+TMainGame::~TMainGame() {
+  TFlyingCash::OnArrive = nullptr;
+  TFlyModeReverser::OnArrive = nullptr;
+  if (TFlyingCash::SparkPackage == SecondPackage.get()) TFlyingCash::SparkPackage = nullptr;
+  if (SecondPackage) TUIStar::Burst = nullptr;
+}
 
 int TMainGame::CountStars(int seconds, int maxSeconds, bool monster) {
   if (monster) return 3;
@@ -168,6 +249,20 @@ int TMainGame::SetupBGUrls() {
 
 int TMainGame::SetupEffects() {
   DropsList.reserve(kMaxDrops);
+  // The pictures are shared by every pool of the game; the first screen to need them
+  // reads the list.
+  if (ParticleImages.empty()) LoadParticleImages("gfx/Effects/Particles/ParticlesList.txt");
+  MainPackage = CreateParticlePackage(kMainParticles);
+  SecondPackage = CreateParticlePackage(kSecondParticles);
+  TimeLinePackage = CreateParticlePackage(kTimeLineParticles);
+  SetupBoardEffects();
+  SetupLightning();
+  // The top panel's stars shower over the panels; coins trail sparks there too.
+  TUIStar::Burst = [this](int sx, int sy) {
+    if (SecondPackage)
+      EmitStarBurst(static_cast<float>(sx), static_cast<float>(sy), SecondPackage.get());
+  };
+  TFlyingCash::SparkPackage = SecondPackage.get();
   return 0;
 }
 
@@ -212,6 +307,9 @@ void LinkProfileToPlay() {
   };
   links.ForgetLevelBackground = [] {
     if (MainGame) MainGame->FreeBackground();
+  };
+  links.MapHasPowerUpObject = [](const TBlockFileRef& map, int id) {
+    return MapBlockHasObject(map, id);
   };
   links.PickNewGameMode = [] {
     if (PickMode) PickMode->GoShow();
@@ -291,9 +389,17 @@ int TMainGame::PrepareBackground() {
 }
 
 int TMainGame::PrepareClearings() {
+  // Nothing of the last level's effects may show in this one. The time line's pool goes
+  // too: its risers would otherwise stand at the last level's height.
+  for (TParticlePackage* p : {MainPackage.get(), SecondPackage.get(), TimeLinePackage.get()})
+    if (p) p->Clear();
+  ClearBoardEffects();
   DropsList.clear();
-  ClearFlyObjects();
+  Lightnings.Clear();
+  if (Game) Game->fantomList.clear();
   ClearCaptions();
+  ClearFlyObjects();
+  LightningsAtEnd.Clear();
   CurrHint.reset();
   return 0;
 }
@@ -639,11 +745,47 @@ bool TMainGame::isReadyForMove() const {
 }
 
 int TMainGame::UpdateMode() {
-  if (Mode == MODE_Normal) {
-    Game->CONTROL_INTERFACE();
-    return 0;
+  if (Mode == MODE_Hammer_Slam) return Update_MODE_Hammer_Slam();
+  const int tool = ToolButton(Mode);
+  if (tool >= 0) {
+    // A right press hands the tool back (it flies home); a press on its own button puts
+    // it back at once.
+    if (Mouse.rightPressed > 0) {
+      ReverseMode();
+      Mode = MODE_Normal;
+      return 0;
+    }
+    TPowerUpObj* b = PowerUp[tool];
+    if (Mouse.leftPressed > 0 && b && b->isOverAlways()) {
+      if (Game) Game->powerUps.ReturnTool(tool);
+      b->ActivateBack();
+      // The release of this press must not take the tool again.
+      b->IgnoreHeldPress();
+      Mode = MODE_Normal;
+      plat::In().Flush();
+      Mouse.clear();
+      return 0;
+    }
   }
-  if (Mode == MODE_Shuffle) Update_MODE_Shuffle();
+  switch (Mode) {
+    case MODE_Normal:
+      Game->CONTROL_INTERFACE();
+      break;
+    case MODE_Hammer:
+      Update_MODE_Hammer();
+      break;
+    case MODE_Potion:
+      Update_MODE_Potion();
+      break;
+    case MODE_Shuffle:
+      Update_MODE_Shuffle();
+      break;
+    case MODE_DeletePicked:
+      Update_MODE_DeletePicked();
+      break;
+    default:
+      break;
+  }
   return 0;
 }
 
@@ -676,6 +818,28 @@ int TMainGame::UpdateTime() {
   return 0;
 }
 
+int TMainGame::UpdateTimeLineParticles(int h) {
+  int now = Now();
+  if (!TimeLinePackage || now <= TimeLinePart) return 0;
+  TimeLinePart = now + LooksRand(50, 100);
+  TParticlePackage* pool = TimeLinePackage.get();
+  // Positions are the line's own: its bottom is at 300, the top of the fill at 300 - h.
+  // One spark rises from the bottom to the top of the fill, slowing over its upper half
+  // ...
+  int rx = LooksRand(4, 20);
+  EmitRouteParticle(0, 15, rx, 300, rx, 300 - h, rx, 300, rx, 300 - h / 2, 255, 255, 255, 255, 255,
+                    255, 1, 0, 0.1f, 0.5f, 0.1f, 0.5f, 0, 0, kBlendLight, 0, 2500, pool, 1);
+  // ... and four flicker briefly on the fill's edge.
+  for (int k = 0; k < 4; ++k) {
+    int sx = LooksRand(2, 22), sy = 300 - h + 6 + LooksRand(-2, 2);
+    EmitRouteParticle(0, 2, sx, sy, sx, sy, sx, sy, sx, sy, 255, 255, 255, 255, 255, 255, 1, 0,
+                      0.25f, 0.5f, 0.25f, 0.5f, 0, 0, kBlendLight, 0, 250, pool, -1);
+  }
+  return 0;
+}
+
+int TMainGame::UpdateLifeLineParticles(int h) { return UpdateTimeLineParticles(h); }
+
 int TMainGame::UpdateHint() {
   if (Now() > HintTime) ShowHint();
   return 0;
@@ -699,7 +863,9 @@ int TMainGame::ShowReds(int ms) { return Game ? Game->LightUpTiles(ms) : 0; }
 int TMainGame::ShowLights() { return Game ? Game->LightUpBoard() : 0; }
 
 int TMainGame::UpdateState_WIN() {
-  if (popUpShown_ || !OnlyParkedFlyObjects()) return 0;
+  // A cleared board is won at once, as the engine decides it (the clock stops, no move
+  // is taken); the level ends only once the last broken piece has flown off as well.
+  if (popUpShown_ || !OnlyParkedFlyObjects() || !BoardEffectList().empty()) return 0;
   popUpShown_ = true;
   if (LevelSummary) LevelSummary->Show();
   return 0;
@@ -738,8 +904,16 @@ int TMainGame::DrawDrops() {
   // Drops step with the frame's delta in every state: they go on falling while the
   // board flies away.
   if (Game) Game->Delta = Delta;
+  const int now = Now();
   for (TM3Drop& d : DropsList) {
-    if (!d.update()) d.draw();
+    if (d.update()) continue;
+    // A falling chip sheds sparks until it starts to fade.
+    if (MainPackage && d.Alpha >= 0.75f && now >= d.PartTime) {
+      d.PartTime = now + 25;
+      EmitChipSpark(d.x + static_cast<float>(LooksRand(-8, 8)),
+                    d.y + static_cast<float>(LooksRand(-8, 8)), 16, 500, 0, MainPackage.get());
+    }
+    d.draw();
   }
   std::erase_if(DropsList, [](const TM3Drop& d) { return d.dead; });
   return 0;
@@ -765,17 +939,16 @@ int TMainGame::SetMode(int mode) {
   return 0;
 }
 
-int TMainGame::ReverseMode() {
-  Mode = MODE_Normal;
-  return 0;
-}
-
 // ---------------------------------------------------------------- endings
 
 int TMainGame::WIN() {
   GlobalSnd::PlaySoundById(SND_LEVEL_WON);
   dFrameA = 0;
-  if (Game) Game->ClearPairs();
+  if (Game) {
+    Game->ClearPairs();
+    // Chips still flying to their buttons count: the summary saves the profile.
+    Game->powerUps.LandAllCollects(*Game);
+  }
   State = WIN_STATE;
   popUpShown_ = false;
   AddWinCaption();
@@ -818,6 +991,7 @@ int TMainGame::LOSE_MONSTER() {
 }
 
 void TMainGame::EnterLoseState() {
+  if (Game) Game->powerUps.LandAllCollects(*Game);
   State = LOSE_STATE;
   popUpShown_ = false;
   GlobalSnd::PlayMusicById(MUS_LOSE);
@@ -871,23 +1045,350 @@ int TMainGame::DrawM3Game() {
   return 0;
 }
 
+namespace {
+// A pool leaves the drawing state as its last particle set it.
+void DrawPool(TParticlePackage* pool) {
+  if (!pool) return;
+  pool->draw();
+  auto& g = plat::Gfx();
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetColor(255, 255, 255);
+  g.SetAlpha(1);
+  g.SetScale(1, 1);
+  g.SetRotation(0);
+}
+}  // namespace
+
 void TMainGame::OnDraw() {
   DrawM3Game();
   if (Game) Game->DrawFantoms();
+  DrawLightnings();
   DrawFlyObjectsFirst();
+  DrawBoardEffects();
+  DrawPool(MainPackage.get());
   DrawDrops();
 }
 
 void TMainGame::OnDrawEnd() {
+  DrawPowerUps();
   DrawFlyObjects();
+  DrawLightnigsAtEnd();
+  DrawPool(SecondPackage.get());
   UpdateAndDrawCaptions();
   DrawCursor();
 }
 
-int TMainGame::DrawCursor() { return 0; }
+int TMainGame::DrawLightnings() {
+  Lightnings.Draw();
+  return 0;
+}
 
-int TMainGame::Func_DrawTimeLine() { return 0; }
-int TMainGame::Func_DrawLifeLine() { return 0; }
+int TMainGame::DrawLightnigsAtEnd() {
+  LightningsAtEnd.Draw();
+  return 0;
+}
+
+namespace {
+// The line's sparks over the line, in its own coordinates.
+void DrawLineSparks(TParticlePackage* pool, const TUIImage* line) {
+  if (!pool || !line) return;
+  pool->Ax = line->x;
+  pool->Ay = line->y;
+  pool->PackageAlpha = line->Alpha;
+  DrawPool(pool);
+}
+}  // namespace
+
+int TMainGame::Func_DrawTimeLine() {
+  DrawLineSparks(TimeLinePackage.get(), TimeLine);
+  return 0;
+}
+
+int TMainGame::Func_DrawLifeLine() {
+  DrawLineSparks(TimeLinePackage.get(), LifeLine);
+  return 0;
+}
+
+// ---------------------------------------------------------------- power-ups
+
+int TMainGame::SetupPowerUps() {
+  TPowerUpObj::LoadClassImages();
+  for (int i = 0; i < kPowerUpCount; ++i) {
+    PowerUp[i] = CreatePowerUpButton(i, GamePath("gfx/gui/mainGame/PowerUp" + std::to_string(i)), 0,
+                                     106 * i, LeftPanel);
+    PowerUp[i]->Screen = this;
+  }
+  Cursor[0] = LoadWidgetImage(GamePath("gfx/gui/mainGame/Mode_Hammer.png"), -1);
+  if (Cursor[0]) plat::Gfx().SetImageHandle(*Cursor[0], 70, 80);
+  Cursor[1] = LoadWidgetImage(GamePath("gfx/gui/mainGame/Mode_Potion.png"), -1);
+  Cursor[5] = LoadWidgetImage(GamePath("gfx/gui/mainGame/Mode_Book.png"), -1);
+  if (Cursor[5]) plat::Gfx().MidHandleImage(*Cursor[5]);
+  // The book's rays get their pool now rather than in the middle of a level.
+  TFlyTool6Effect::Rays();
+  return 0;
+}
+
+int TMainGame::PreparePowerUps() {
+  if (!Game) return 0;
+  TM3PowerUps& pw = Game->powerUps;
+  // The charge is the profile's: it carries over from level to level and through
+  // restarts, and is saved with it.
+  pw.Bind(CurrProfile ? &CurrProfile->CurrPowerUp : nullptr);
+  TPowerUpObj::ReadCollectNeeds();
+  pw.SetNeeds(TPowerUpObj::CollectNeed);
+  for (int i = 0; i < kPowerUpCount; ++i)
+    pw.available[i] = CurrProfile ? CurrProfile->isPowerUpAvailable(i) : i == PWR_HAMMER;
+  pw.Prepare(*Game);
+  HammerPer = 0;
+  HammerSlamTile = nullptr;
+  ByloHammerSlam = 0;
+  for (int i = 0; i < kPowerUpCount; ++i) {
+    TPowerUpObj* b = PowerUp[i];
+    if (!b) continue;
+    b->SetMyChip(pw.kind[i]);
+    b->Prepare();
+    b->Deactivate();
+    if (pw.active[i]) b->ActivateBack();
+  }
+  return 0;
+}
+
+int TMainGame::ToolButton(int mode) {
+  switch (mode) {
+    case MODE_Hammer:
+      return PWR_HAMMER;
+    case MODE_Potion:
+      return PWR_POTION;
+    case MODE_DeletePicked:
+      return PWR_BOOK;
+    default:
+      return -1;
+  }
+}
+
+TPowerUpObj* TMainGame::isChipToBeCollected(const TM3ChipData* kind) const {
+  if (Monster || !Game) return nullptr;
+  const int i = Game->powerUps.CollectorFor(kind);
+  return i >= 0 ? PowerUp[i] : nullptr;
+}
+
+int TMainGame::UsePowerUp(int index) {
+  // Only in play: a board flying away at a win or a loss takes no power-up.
+  if (!Game || index < 0 || index >= kPowerUpCount || Mode != MODE_Normal || State != NORMAL)
+    return 0;
+  switch (index) {
+    case PWR_HAMMER:
+    case PWR_POTION:
+    case PWR_BOOK:
+      // The charge stays until the tool is applied: handing it back loses nothing.
+      if (!Game->powerUps.TakeTool(index)) return 0;
+      if (PowerUp[index]) PowerUp[index]->Deactivate();
+      HammerPer = 0;
+      Mode = index == PWR_BOOK ? MODE_DeletePicked : index + 1;
+      break;
+    case PWR_AMULET:
+      UsePowerUp_Amuleth();
+      break;
+    case PWR_SHIELD:
+      UsePowerUp_Shield();
+      break;
+    default:
+      UsePowerUp_Cristal();
+      break;
+  }
+  return 0;
+}
+
+int TMainGame::UsePowerUp_Amuleth() {
+  // The bolts come back through the listener, one per struck chip.
+  if (Game && Game->powerUps.FireAmulet(*Game) && PowerUp[PWR_AMULET])
+    PowerUp[PWR_AMULET]->Deactivate();
+  return 0;
+}
+
+int TMainGame::UsePowerUp_Shield() {
+  if (Game && Game->powerUps.FireShield(*Game) && PowerUp[PWR_SHIELD])
+    PowerUp[PWR_SHIELD]->Deactivate();
+  return 0;
+}
+
+int TMainGame::UsePowerUp_Cristal() {
+  if (!Game || !Game->powerUps.FireCrystal(*Game)) return 0;
+  if (PowerUp[PWR_CRYSTAL]) PowerUp[PWR_CRYSTAL]->Deactivate();
+  // The pointer waits for the chips to come back, as after a board without moves.
+  Mode = MODE_Shuffle;
+  return 0;
+}
+
+int TMainGame::ReverseMode() {
+  const int i = ToolButton(Mode);
+  Mode = MODE_Normal;
+  if (i < 0 || !PowerUp[i]) return 0;
+  // The tool leaves from where its picture was drawn.
+  float px = Mouse.x, py = Mouse.y;
+  if (i == PWR_HAMMER) {
+    px += static_cast<float>(CurAdX);
+    py += static_cast<float>(curAdY);
+  }
+  AddFlyModeReverser(i, Cursor[i], px, py, *PowerUp[i]);
+  return 0;
+}
+
+int TMainGame::ReversePowerUpNow(int index) {
+  if (index < 0 || index >= kPowerUpCount) return 0;
+  if (Game) Game->powerUps.ReturnTool(index);
+  if (PowerUp[index] && (!Game || Game->powerUps.active[index])) PowerUp[index]->ActivateBack();
+  return 0;
+}
+
+int TMainGame::RevealPowerUp(int index) { return ReversePowerUpNow(index); }
+
+int TMainGame::ChargePowerUp(int index) {
+  if (!Game || index < 0 || index >= kPowerUpCount) return 0;
+  TM3PowerUps& pw = Game->powerUps;
+  if (!pw.available[index]) return 0;
+  // Chip by chip as they would land, so that the button lights up as it does in play.
+  for (int n = 0; n < pw.need[index] && !pw.isFull(index); ++n) pw.AddCollect(*Game, index);
+  return 0;
+}
+
+namespace {
+enum class TTool { Hammer, Potion, Book };
+
+// Sparks around a chip a tool points at: the hammer's red, the potion's green, the book's
+// violet; the hammer's are the densest.
+void HighlightChip(const TM3Chip* ch, TTool tool, TParticlePackage* pool) {
+  if (!ch || !pool) return;
+  const int count = tool == TTool::Hammer ? 12 : tool == TTool::Potion ? 6 : 2;
+  for (int k = 0; k < count; ++k) {
+    const float x = ch->actDrawX + static_cast<float>(LooksRand(-24, 24));
+    const float y = ch->actDrawY + static_cast<float>(LooksRand(-24, 24));
+    switch (tool) {
+      case TTool::Hammer:
+        EmitHammerSpark(x, y, 16, 500, 0, pool);
+        break;
+      case TTool::Potion:
+        EmitPotionSpark(x, y, 16, 500, 0, pool);
+        break;
+      case TTool::Book:
+        EmitBookSpark(x, y, 16, 500, 0, pool);
+        break;
+    }
+  }
+}
+}  // namespace
+
+int TMainGame::Update_MODE_Hammer() {
+  TM3Tile* t = Game->oTile;
+  if (!t) return 0;
+  if (Now() >= HighlightTime) {
+    HighlightTime = Now() + 50;
+    HighlightChip(t->chip, TTool::Hammer, MainPackage.get());
+  }
+  if (!Game->pointer.leftHit || !Game->powerUps.StartHammer(*Game, t)) return 0;
+  // The engine swings it and strikes; the screen draws the swing.
+  Mode = MODE_Hammer_Slam;
+  HammerSlamTile = t;
+  HammerPer = 0;
+  ByloHammerSlam = 0;
+  return 0;
+}
+
+int TMainGame::Update_MODE_Hammer_Slam() {
+  const TM3PowerUps& pw = Game->powerUps;
+  if (pw.HammerTile()) {
+    HammerPer = pw.HammerPer();
+    if (HammerPer > 0.8f) ByloHammerSlam = 1;
+    return 0;
+  }
+  // The blow is over: the engine has spent the charge and sounded it.
+  Mode = MODE_Normal;
+  HammerPer = 0;
+  HammerSlamTile = nullptr;
+  return 0;
+}
+
+int TMainGame::Update_MODE_Potion() {
+  TM3Tile* t = Game->oTile;
+  if (!t) return 0;
+  if (Now() >= HighlightTime) {
+    HighlightTime = Now() + 50;
+    for (TM3Tile* n : Game->GetCrossTiles(t->r, t->c, 1))
+      if (n->chip) HighlightChip(n->chip, TTool::Potion, MainPackage.get());
+  }
+  if (!Game->pointer.leftHit) return 0;
+  const float tx = t->ActDrawX, ty = t->actDrawY;
+  if (!Game->powerUps.ApplyPotion(*Game, t)) return 0;
+  Mode = MODE_Normal;
+  if (PowerUp[PWR_POTION]) PowerUp[PWR_POTION]->Deactivate();
+  if (MainPackage)
+    EmitStaggeredRingBurst(tx, ty, 64, 0, 500, 10, 0, 255, 0, 0.5f, MainPackage.get());
+  return 0;
+}
+
+int TMainGame::Update_MODE_DeletePicked() {
+  TM3Tile* t = Game->oTile;
+  if (!t || !t->chip || !t->chip->cd) return 0;
+  if (Now() >= HighlightTime) {
+    HighlightTime = Now() + 50;
+    for (TM3Tile* n : Game->GetAllChipsOfType(t->chip->cd, 0))
+      if (n->chip) HighlightChip(n->chip, TTool::Book, MainPackage.get());
+  }
+  if (!Game->pointer.leftHit || !Game->powerUps.ApplyBook(*Game, t)) return 0;
+  Mode = MODE_Normal;
+  if (PowerUp[PWR_BOOK]) PowerUp[PWR_BOOK]->Deactivate();
+  AddFlyTool6Effect(Mouse.x, Mouse.y, Cursor[5]);
+  return 0;
+}
+
+int TMainGame::DrawPowerUps() {
+  if (Monster && !PowerUpsAvailableDuringFight) return 0;
+  // The buttons ride on the left panel: hidden with it, sliding with it.
+  if (!LeftPanel || !LeftPanel->isEnabled) return 0;
+  for (TPowerUpObj* b : PowerUp)
+    if (b) b->OnDrawOutside();
+  return 0;
+}
+
+int TMainGame::DrawCursor() {
+  // A tool is shown only in play; one still in hand when a level ends is back on its
+  // button at the next start.
+  const int i = Mode == MODE_Hammer_Slam ? PWR_HAMMER : ToolButton(Mode);
+  if (i < 0 || !Cursor[i] || State != NORMAL || !isLevelPlayable()) return 0;
+  auto& g = plat::Gfx();
+  g.SetColor(255, 255, 255);
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetAlpha(1);
+  g.SetRotation(0);
+  g.SetScale(1, 1);
+  if (Mode != MODE_Hammer_Slam) {
+    float px = Mouse.x, py = Mouse.y;
+    if (Mode == MODE_Hammer) {
+      px += static_cast<float>(CurAdX);
+      py += static_cast<float>(curAdY);
+    }
+    g.DrawImage(*Cursor[i], px, py);
+    return 0;
+  }
+  if (!HammerSlamTile) return 0;
+  // Raised, swung down past the level to -32 degrees, and gone once it has struck.
+  const float p = HammerPer;
+  float rot = -32, alpha = 1;
+  if (p <= 0.5f) {
+    rot = 64.0f * SinD(90.0f * p / 0.5f);
+  } else if (p <= 0.8f) {
+    rot = 64.0f - (1.0f - CosD(90.0f * (p - 0.5f) / 0.3f)) * 96.0f;
+  } else {
+    alpha = std::max(0.0f, 1.0f - (p - 0.8f) / 0.2f);
+  }
+  g.SetRotation(rot);
+  g.SetAlpha(alpha);
+  g.DrawImage(*Cursor[i], HammerSlamTile->ActDrawX + static_cast<float>(CurAdX),
+              HammerSlamTile->actDrawY + static_cast<float>(curAdY));
+  g.SetRotation(0);
+  g.SetAlpha(1);
+  return 0;
+}
 
 // ---------------------------------------------------------------- input
 
@@ -903,7 +1404,10 @@ void TMainGame::Interface() {
   if (State == NORMAL && in.KeyHit('L')) LOSE();
   if (in.KeyHit('H')) ShowHint();
   if (in.KeyHit('R')) ShowReds(2000);
+  // A hit of J a power-up button took this frame (it filled) is gone here.
   if (in.KeyHit('J')) ShowLights();
+  for (int i = 0; i < kPowerUpCount; ++i)
+    if (in.KeyHit(plat::KeyF1 + i)) ChargePowerUp(i);
   if (in.KeyHit('U') && CurrProfile) CurrProfile->FLOW_CHEAT_NextLevel();
 }
 

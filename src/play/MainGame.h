@@ -12,9 +12,12 @@
 
 #include "app/Screen.h"
 #include "data/Img.h"
+#include "effects/Lightning.h"
+#include "effects/Particles.h"
 #include "match3/M3Drop.h"
 #include "match3/M3Listener.h"
 
+class TM3ChipData;
 class TM3Game;
 class TM3Level;
 class TSwapHint;
@@ -22,6 +25,8 @@ class TUIImage;
 class TUILightButton;
 class TUIStar;
 class TUIText;
+class TPowerUpObj;
+class TM3Tile;
 
 // The level screen's settings (PowerUpsAvailableDuringFight, FightChipId,
 // PlayerHitPointsSpeed) are tunables, kept with the others in app/Tunables.h.
@@ -62,11 +67,26 @@ class TMainGame : public MainGameSettings {
   TUIText* GoldText = nullptr;
   // What the two texts show now: they are laid out again only when a number changes.
   int shownScore_ = -1, shownCash_ = -1, shownTotalCoins_ = -1;
+  // Particle pools, made once by SetupEffects (null before): under the panels, over the
+  // panels, and the time line's sparks.
+  static constexpr int kMainParticles = 4000, kSecondParticles = 2000, kTimeLineParticles = 150;
+  std::unique_ptr<TParticlePackage> MainPackage, SecondPackage, TimeLinePackage;
+  // Bolts of the lightning chip and the amulet, drawn over the board; the monster's bolts,
+  // drawn over the panels.
+  TLightnings Lightnings;
+  TLightnings LightningsAtEnd;
   int State = 0;
   int Mode = 0;
   void* Monster = nullptr;  // monster levels are played as ordinary timed levels for now
   float FrameA = 1.0f, dFrameA = 0;
-  float HammerPer = 0;
+  float HammerPer = 0;  // the engine's hammer swing, 0..1, as last read
+  // The six power-up buttons of the left panel (its children).
+  std::array<TPowerUpObj*, 6> PowerUp{};
+  // Pointer pictures of the tool modes, index mode - 1: hammer (0), potion (1), book (5).
+  std::array<plat::ImageRef, 6> Cursor{};
+  TM3Tile* HammerSlamTile = nullptr;  // the cell under the falling hammer, or none
+  int ByloHammerSlam = 0;             // the hammer has struck during this blow (bool)
+  int HighlightTime = 0;  // game-clock ms of the next sparks on the chips a tool points at
   int LastLoadedBG = -1;
   float CurrHitPoints = 0;
   int HintTime = 0;
@@ -94,7 +114,7 @@ class TMainGame : public MainGameSettings {
   virtual int SetupM3Game();
   virtual int SetupUI();
   virtual int SetupBGUrls();
-  virtual int SetupPowerUps() { return 0; }
+  virtual int SetupPowerUps();
   virtual int SetupEffects();
   virtual int Func_DrawTimeLine();
   virtual int Func_DrawLifeLine();
@@ -106,6 +126,21 @@ class TMainGame : public MainGameSettings {
   virtual int ShowHint();
   virtual int HideHint();
   virtual int ReverseMode();
+  // The power-ups. UsePowerUp is a click on ready button `index`: a tool is taken (Hammer,
+  // Potion, Book) or the power-up fires at once (Amuleth, Shield, Cristal).
+  virtual int UsePowerUp_Amuleth();
+  virtual int UsePowerUp_Shield();
+  virtual int UsePowerUp_Cristal();
+  virtual int UsePowerUp(int index);
+  // A handed-back tool has reached its button: the button is ready again (no glow).
+  virtual int ReversePowerUpNow(int index);
+  virtual int RevealPowerUp(int index);
+  // The button a destroyed chip of this kind would charge, or none.
+  virtual TPowerUpObj* isChipToBeCollected(const TM3ChipData* kind) const;
+  // Developer keys: fills button `index` at once, as if its last chip had landed.
+  int ChargePowerUp(int index);
+  // The button whose tool the pointer mode holds (0, 1, 5), or -1.
+  static int ToolButton(int mode);
   // The profile hands the loaded level over here.
   virtual int SetData(TM3Level* level);
   virtual int SetState(int state);
@@ -113,11 +148,21 @@ class TMainGame : public MainGameSettings {
   virtual bool isStateGameNormal() const { return State == NORMAL; }
   virtual bool isNeedToLoadBackground() const;
   virtual int DrawM3Game();
+  virtual int DrawPowerUps();
   virtual int DrawCursor();
+  // Each draws its bolts; finished bolts leave the list.
+  virtual int DrawLightnings();
+  virtual int DrawLightnigsAtEnd();
   virtual int UpdateMode();
   virtual int UpdateTime();
-  virtual int UpdateTimeLineParticles(int /*h*/) { return 0; }
+  // Sparks rising in the filled part of the time (life) line, h pixels high.
+  virtual int UpdateTimeLineParticles(int h);
+  virtual int UpdateLifeLineParticles(int h);
+  virtual int Update_MODE_Hammer_Slam();
+  virtual int Update_MODE_Hammer();
+  virtual int Update_MODE_Potion();
   virtual int Update_MODE_Shuffle();
+  virtual int Update_MODE_DeletePicked();
   virtual int UpdateHint();
   virtual int UpdateState_NORMAL();
   virtual int UpdateState_BEGIN();
@@ -136,7 +181,7 @@ class TMainGame : public MainGameSettings {
   virtual int PrepareMonster();
   virtual int PrepareStars();
   virtual int PrepareHint();
-  virtual int PreparePowerUps() { return 0; }
+  virtual int PreparePowerUps();
   virtual int GoMenu();
   virtual int Win_One();
   virtual int Win_Two();

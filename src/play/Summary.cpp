@@ -9,9 +9,11 @@
 #include "app/TextStyles.h"
 #include "data/Log.h"
 #include "data/MathUtil.h"
+#include "effects/ParticlePresets.h"
 #include "match3/M3Level.h"
 #include "platform/Canvas.h"
 #include "platform/Platform.h"
+#include "platform/Random.h"
 #include "play/FlyObject.h"
 #include "play/MainGame.h"
 #include "play/PlayPaths.h"
@@ -64,8 +66,14 @@ TImgRef& StarImage() {
 }
 }  // namespace
 
+std::function<void(float, float)> TSummaryStar::OnAppear;
+
 int TSummaryStar::Draw(float dy) {
   if (GameMilliSecs() < StartTime) return 0;
+  if (!Appeared) {
+    Appeared = 1;
+    if (OnAppear) OnAppear(x, y + dy);
+  }
   Update();
   TImgRef& img = StarImage();
   if (!img) return 0;
@@ -88,6 +96,10 @@ void DrawSummaryStars(float dy) {
 
 TSummary::TSummary() { Init(106, "LevelSummary", 1); }
 
+TSummary::~TSummary() {
+  if (Package) TSummaryStar::OnAppear = nullptr;
+}
+
 void TSummary::OnSetup() {
   CenterPoint = CreateAppObj("Center", 512, 384, this);
   Panel =
@@ -98,6 +110,10 @@ void TSummary::OnSetup() {
       CreateUILightButton(LocalisedPath("/gfx/options/WindowOkButton.png"), 150, 398, Panel, 0.5f);
   CoinImg = CreateImg(GamePath("gfx/gui/summary/coin.png"));
   SetupTimed();
+  Package = CreateParticlePackage(kParticles);
+  TSummaryStar::OnAppear = [this](float sx, float sy) {
+    if (Package) EmitStarBurst(sx, sy, Package.get());
+  };
 }
 
 int TSummary::SetupTimed() {
@@ -135,6 +151,20 @@ int TSummary::PrepareStars() {
   if (stars >= 1) AddSummaryStar(448, 302, -15, 500);
   if (stars >= 2) AddSummaryStar(515, 293, 0, 1000);
   if (stars >= 3) AddSummaryStar(581, 302, 15, 1500);
+  return 0;
+}
+
+int TSummary::PrepareEffect() {
+  if (!Package) return 0;
+  Package->Clear();
+  // Two glows a call: with three stars 1,200 of them, and the pool keeps the first 1,000.
+  int stars = MainGame ? MainGame->GetStars() : 1;
+  // Across the whole canvas, rising from its bottom edge.
+  const int left = -static_cast<int>(plat::kWideFrameX), right = left + plat::kCanvasW;
+  auto& r = plat::Looks();
+  for (int i = 0; i < stars * 200; ++i)
+    EmitRisingSparkle(static_cast<float>(r.Int(left, right)), static_cast<float>(plat::kFrameH),
+                      Package.get());
   return 0;
 }
 
@@ -215,6 +245,15 @@ int TSummary::GoHide() {
 void TSummary::OnDrawEnd() {
   DrawSummaryStars(state == 2 ? -plat::kFrameH * Per : 0);
   DrawChar();
+  if (Package) {
+    Package->draw();
+    auto& g = plat::Gfx();
+    g.SetBlend(plat::Blend::Alpha);
+    g.SetColor(255, 255, 255);
+    g.SetAlpha(1);
+    g.SetScale(1, 1);
+    g.SetRotation(0);
+  }
 }
 
 void TSummary::Interface() {

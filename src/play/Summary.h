@@ -3,6 +3,7 @@
 // banked so far, one to three stars. It banks the level into the profile and moves the
 // campaign on when it appears; closing it leads to the map.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "app/PopUp.h"
 #include "data/Img.h"
 #include "data/TextClass.h"
+#include "effects/Particles.h"
 
 class TUIImage;
 class TUILightButton;
@@ -33,9 +35,13 @@ class TSummaryStar {
   float dRot = 0;
   float per = 0;
   int StartTime = 0;
+  int Appeared = 0;  // 1 once its start time has come and OnAppear has run
   virtual ~TSummaryStar() = default;
   virtual int Update();
   virtual int Draw(float dy);
+
+  // Run once as each star appears, at its centre (the summary's burst of stars).
+  static std::function<void(float, float)> OnAppear;
 };
 std::vector<TSummaryStar>& SummaryStars();
 void AddSummaryStar(float x, float y, float tilt, int delay);
@@ -44,6 +50,7 @@ void DrawSummaryStars(float dy);
 class TSummary : public TPopUp {
  public:
   TSummary();
+  ~TSummary() override;
 
   TAppObj* CenterPoint = nullptr;
   TUIImage* Panel = nullptr;
@@ -58,6 +65,9 @@ class TSummary : public TPopUp {
   TImgRef CoinImg;
   float ShowAlpha = 0, dShowAlpha = 0;
   int DataTime = 0;
+  // The rising sparkles and the stars' bursts; made by OnSetup (null before).
+  static constexpr int kParticles = 1000;
+  std::unique_ptr<TParticlePackage> Package;
 
   virtual int SetupTimed();
   virtual int DrawChar() { return 0; }
@@ -67,7 +77,7 @@ class TSummary : public TPopUp {
   virtual int UpdateData();
   virtual int PrepareState();
   virtual int PrepareStars();
-  virtual int PrepareEffect() { return 0; }
+  virtual int PrepareEffect();
   virtual int PrepareStats();
   virtual int GoHide();
 
