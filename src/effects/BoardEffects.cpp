@@ -192,7 +192,8 @@ TBoardEffectList& BoardEffectList() {
 void SetupBoardEffects() {
   const std::string dir = BaseDir + "gfx/effects/Board/";
   auto make = [](const std::string& path, int flags) {
-    TImgRef img = CreateImg(path, flags, 0, 1);
+    // Loaded now, with the screen, not at the first break in play.
+    TImgRef img = CreateImg(path, flags, 0, 0);
     MidHandleImg(img.get());
     return img;
   };

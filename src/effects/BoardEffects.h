@@ -70,7 +70,7 @@ struct TCrashedTilePart {
 
 class TBoardEffectList {
  public:
-  static constexpr int kCapacity = 256;
+  static constexpr int kCapacity = 1024;  // a bomb on cracking floors throws hundreds
 
   TBoardEffectList();
 

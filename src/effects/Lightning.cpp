@@ -180,18 +180,22 @@ void TLightningBolt::Render() const {
   const float bodyW = body ? static_cast<float>(std::max(body->width, 1)) : 1;
   g.SetBlend(plat::Blend::Light);
   g.SetAlpha(1);
-  for (const TLGLine& line : lines) {
-    if (line.a <= 0) continue;
-    g.SetColor(Channel(line.r), Channel(line.g), Channel(line.b));
-    g.SetAlpha(line.a);
-    g.SetRotation(line.rot);
-    if (cap) {
-      g.SetScale(line.thick, line.thick);
-      g.DrawImage(*cap, line.p1.x, line.p1.y);
-    }
-    if (body) {
-      g.SetScale(line.odl / bodyW, line.thick);
-      g.DrawImage(*body, line.p1.x, line.p1.y);
+  // All the caps, then all the bodies: with additive light the order does not show, and
+  // one picture after another keeps the lines in one batch instead of two per line.
+  for (int pass = 0; pass < 2; ++pass) {
+    const plat::ImageRef& img = pass == 0 ? cap : body;
+    if (!img) continue;
+    for (const TLGLine& line : lines) {
+      if (line.a <= 0) continue;
+      g.SetColor(Channel(line.r), Channel(line.g), Channel(line.b));
+      g.SetAlpha(line.a);
+      g.SetRotation(line.rot);
+      if (pass == 0) {
+        g.SetScale(line.thick, line.thick);
+      } else {
+        g.SetScale(line.odl / bodyW, line.thick);
+      }
+      g.DrawImage(*img, line.p1.x, line.p1.y);
     }
   }
   g.SetScale(1, 1);

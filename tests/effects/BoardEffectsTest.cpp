@@ -330,12 +330,13 @@ TEST_F(BoardEffects, ACrackedTileBurstsIntoSixteenSquaresCoveringIt) {
 
 TEST_F(BoardEffects, TheListHoldsItsCapacityAndDropsTheRest) {
   const TGameBoardEffect* first = nullptr;
-  for (int i = 0; i < 100; ++i) {
+  const int breaks = TBoardEffectList::kCapacity / 3 + 10;  // three pieces each
+  for (int i = 0; i < breaks; ++i) {
     EmitBoxBreak(0, 0);
     if (!first) first = BoardEffectList().Items().data();
   }
   EXPECT_EQ(BoardEffectList().size(), TBoardEffectList::kCapacity);
-  EXPECT_EQ(BoardEffectList().Dropped(), 300 - TBoardEffectList::kCapacity);
+  EXPECT_EQ(BoardEffectList().Dropped(), 3 * breaks - TBoardEffectList::kCapacity);
   // Never grown: the storage reserved at the start holds every piece.
   EXPECT_EQ(BoardEffectList().Items().data(), first);
   TGameBoardEffect none;  // no MaxLifeTime
