@@ -50,7 +50,7 @@ FIRST_STAGE_THINK = {"first": 5.0, "learnt_per_level": 0.4}
 # with the city buildings of the tunables PowerUp1Unlocker .. PowerUp5Unlocker, which the
 # building queue offers around these levels. Every level starts with empty power-ups (a
 # player usually carries some charge over, so the real help is a little larger).
-POWER_UPS_FROM = {0: (1, 1), 1: (1, 8), 2: (1, 16), 3: (2, 8), 4: (3, 1), 5: (3, 12)}
+POWER_UPS_FROM = {0: (1, 1), 1: (1, 8), 2: (2, 1), 3: (2, 8), 4: (3, 1), 5: (3, 12)}
 
 
 def power_ups_at(stage, number):
