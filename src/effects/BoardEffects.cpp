@@ -91,15 +91,23 @@ void TGameBoardEffect::DrawNormal() const {
   gPieces[n]->draw(x, y);
 }
 
-TGameBoardEffect* TChestEffect::CreateNew(int n, float x, float y, int delay, int duration,
-                                          int dir) {
+namespace {
+// A piece of the kind at (x, y), still for delay ms, then moving for duration ms.
+TGameBoardEffect NewPiece(TBoardEffectKind kind, float x, float y, int delay, int duration) {
   TGameBoardEffect e;
-  e.kind = TBoardEffectKind::ChestEffect;
-  e.n = n;
+  e.kind = kind;
   e.x = x;
   e.y = y;
   e.startTime = GameMilliSecs() + delay;
   e.MaxLifeTime = duration;
+  return e;
+}
+}  // namespace
+
+TGameBoardEffect* TChestEffect::CreateNew(int n, float x, float y, int delay, int duration,
+                                          int dir) {
+  TGameBoardEffect e = NewPiece(TBoardEffectKind::ChestEffect, x, y, delay, duration);
+  e.n = n;
   if (dir < 0) {
     e.ax = -Rnd().Float(2, 4);
   } else if (dir > 0) {
@@ -115,13 +123,8 @@ TGameBoardEffect* TChestEffect::CreateNew(int n, float x, float y, int delay, in
 
 TGameBoardEffect* TChainEffect::CreateNew(int n, float x, float y, int delay, int duration,
                                           float angle, float flipX) {
-  TGameBoardEffect e;
-  e.kind = TBoardEffectKind::ChainEffect;
+  TGameBoardEffect e = NewPiece(TBoardEffectKind::ChainEffect, x, y, delay, duration);
   e.n = n;
-  e.x = x;
-  e.y = y;
-  e.startTime = GameMilliSecs() + delay;
-  e.MaxLifeTime = duration;
   e.FlipScaleX = flipX;
   const float s = Rnd().Float(4.5f, 5.5f);
   e.ax = CosD(angle) * s;
@@ -132,17 +135,12 @@ TGameBoardEffect* TChainEffect::CreateNew(int n, float x, float y, int delay, in
 
 TGameBoardEffect* TCrashedTilePart::CreateNew(int img, float x, float y, float drawX, float drawY,
                                               float size, int duration) {
-  TGameBoardEffect e;
-  e.kind = TBoardEffectKind::CrashedTilePart;
+  TGameBoardEffect e = NewPiece(TBoardEffectKind::CrashedTilePart, x, y, 0, duration);
   e.myImg = img;
-  e.x = x;
-  e.y = y;
   e.DrawX = drawX;
   e.DrawY = drawY;
   e.DrawW = size;
   e.DrawH = size;
-  e.startTime = GameMilliSecs();
-  e.MaxLifeTime = duration;
   e.rotSpeed = Rnd().Float(-2, 2);
   e.ax = Rnd().Float(1, 2) * (Rnd().Int(0, 1) ? 1.0f : -1.0f);
   e.ay = Rnd().Float(-2, -1.5f);

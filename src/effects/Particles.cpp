@@ -486,6 +486,17 @@ int DrawParticles(TParticlePackage* pool) {
   return (pool ? *pool : DefaultParticlePackage()).draw();
 }
 
+int DrawParticlesAndReset(TParticlePackage* pool) {
+  const int drawn = DrawParticles(pool);
+  auto& g = plat::Gfx();
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetColor(255, 255, 255);
+  g.SetAlpha(1);
+  g.SetScale(1, 1);
+  g.SetRotation(0);
+  return drawn;
+}
+
 int ClearParticles(TParticlePackage* pool) {
   return (pool ? *pool : DefaultParticlePackage()).Clear();
 }

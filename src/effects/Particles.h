@@ -189,6 +189,9 @@ std::unique_ptr<TParticlePackage> CreateParticlePackage(int size);
 // its first use: start-up calls it once, so that play never allocates it.
 TParticlePackage& DefaultParticlePackage();
 int DrawParticles(TParticlePackage* pool = nullptr);
+// DrawParticles, then the drawing state back to plain (white, alpha blending, alpha 1,
+// scale 1, no rotation): what an owner drawing a pool among other pictures wants.
+int DrawParticlesAndReset(TParticlePackage* pool = nullptr);
 int ClearParticles(TParticlePackage* pool = nullptr);
 
 // sub = 1 makes a particle outside every pool, kept by pool until it is given to another

@@ -75,12 +75,8 @@ void TM3PowerUps::AddCollect(TM3Game& g, int button) {
 }
 
 void TM3PowerUps::LandAllCollects(TM3Game& g) {
-  // Copied first: a landing may not add flights, but stay safe against it.
-  std::vector<Collect> left;
-  left.swap(collects_);
-  for (const Collect& c : left) AddCollect(g, c.button);
-  left.clear();
-  collects_.swap(left);
+  for (const Collect& c : collects_) AddCollect(g, c.button);
+  collects_.clear();
 }
 
 void TM3PowerUps::Update(TM3Game& g) {

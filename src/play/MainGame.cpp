@@ -1045,27 +1045,13 @@ int TMainGame::DrawM3Game() {
   return 0;
 }
 
-namespace {
-// A pool leaves the drawing state as its last particle set it.
-void DrawPool(TParticlePackage* pool) {
-  if (!pool) return;
-  pool->draw();
-  auto& g = plat::Gfx();
-  g.SetBlend(plat::Blend::Alpha);
-  g.SetColor(255, 255, 255);
-  g.SetAlpha(1);
-  g.SetScale(1, 1);
-  g.SetRotation(0);
-}
-}  // namespace
-
 void TMainGame::OnDraw() {
   DrawM3Game();
   if (Game) Game->DrawFantoms();
   DrawLightnings();
   DrawFlyObjectsFirst();
   DrawBoardEffects();
-  DrawPool(MainPackage.get());
+  if (MainPackage) DrawParticlesAndReset(MainPackage.get());
   DrawDrops();
 }
 
@@ -1073,7 +1059,7 @@ void TMainGame::OnDrawEnd() {
   DrawPowerUps();
   DrawFlyObjects();
   DrawLightnigsAtEnd();
-  DrawPool(SecondPackage.get());
+  if (SecondPackage) DrawParticlesAndReset(SecondPackage.get());
   UpdateAndDrawCaptions();
   DrawCursor();
 }
@@ -1095,7 +1081,7 @@ void DrawLineSparks(TParticlePackage* pool, const TUIImage* line) {
   pool->Ax = line->x;
   pool->Ay = line->y;
   pool->PackageAlpha = line->Alpha;
-  DrawPool(pool);
+  if (pool) DrawParticlesAndReset(pool);
 }
 }  // namespace
 

@@ -245,15 +245,7 @@ int TSummary::GoHide() {
 void TSummary::OnDrawEnd() {
   DrawSummaryStars(state == 2 ? -plat::kFrameH * Per : 0);
   DrawChar();
-  if (Package) {
-    Package->draw();
-    auto& g = plat::Gfx();
-    g.SetBlend(plat::Blend::Alpha);
-    g.SetColor(255, 255, 255);
-    g.SetAlpha(1);
-    g.SetScale(1, 1);
-    g.SetRotation(0);
-  }
+  if (Package) DrawParticlesAndReset(Package.get());
 }
 
 void TSummary::Interface() {
