@@ -73,6 +73,16 @@ def fractal_noise(w, h, seed, octaves=5, base=4):
     return out / total
 
 
+def blur(a, sigma):
+    """Separable gaussian blur of a 2-D array (zero outside)."""
+    r = max(1, int(3 * sigma))
+    k = np.exp(-np.arange(-r, r + 1) ** 2 / (2 * sigma * sigma))
+    k /= k.sum()
+    pad = np.pad(a, r, mode="constant")
+    tmp = np.apply_along_axis(lambda m: np.convolve(m, k, mode="valid"), 1, pad)
+    return np.apply_along_axis(lambda m: np.convolve(m, k, mode="valid"), 0, tmp)
+
+
 def marble_array(w, h, seed, base=MARBLE, vein=MARBLE_VEIN, veins=3.0, strength=0.55, scale=1.0):
     """RGB float array of veined marble."""
     n = fractal_noise(w, h, seed, octaves=6, base=max(2, int(3 * scale)))

@@ -16,7 +16,7 @@ import cairo
 import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from _art import array_surface, fractal_noise, save_atlas  # noqa: E402
+from _art import array_surface, blur, fractal_noise, save_atlas  # noqa: E402
 
 ATLAS = "Game/gfx/effects/Particles/Particles.png"
 
@@ -42,16 +42,6 @@ def picture(alpha, shade=None):
     if shade is not None:
         arr *= np.clip(shade, 0, 1)[..., None]
     return array_surface(arr, np.clip(alpha, 0, 1))
-
-
-def blur(a, sigma):
-    """Separable gaussian blur of a 2-D array."""
-    r = max(1, int(3 * sigma))
-    k = np.exp(-np.arange(-r, r + 1) ** 2 / (2 * sigma * sigma))
-    k /= k.sum()
-    pad = np.pad(a, r, mode="constant")
-    tmp = np.apply_along_axis(lambda m: np.convolve(m, k, mode="valid"), 1, pad)
-    return np.apply_along_axis(lambda m: np.convolve(m, k, mode="valid"), 0, tmp)
 
 
 def mask_of(w, h, draw, scale=4):

@@ -100,6 +100,7 @@ void CreateAllScreens() {
   };
   TUIObject::ClickSound = [] { GlobalSnd::Click(); };
   LinkProfileToPlay();
+  LinkProfileToMap();
   // The shared particle pool is made now, so that no effect allocates it during play.
   DefaultParticlePackage();
 }

@@ -8,6 +8,8 @@
 std::string LangDir;
 std::string UserDir;
 
+std::string LocalisedPath(const std::string& path) { return BaseDir + "local/" + LangDir + path; }
+
 bool SetupUserDir(const std::string& overrideDir) {
   // The folder is private to its owner: profiles and settings are nobody else's, so
   // no access is granted to other accounts.

@@ -7,6 +7,8 @@
 
 // The language folder name under BaseDir + "Local/" (the trimmed text of Game/Local.txt).
 extern std::string LangDir;
+// BaseDir + "local/" + LangDir + path (path starts with "/"): pictures that carry words.
+std::string LocalisedPath(const std::string& path);
 // The per-user folder, ending in "/", with "Data" and "Profiles" inside; "" when there
 // is none (nothing is then saved).
 extern std::string UserDir;

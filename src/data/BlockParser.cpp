@@ -24,7 +24,9 @@ int BlockValueType(const std::string& text) {
   if (EqualsNoCase(word, "TRUE") || EqualsNoCase(word, "FALSE")) return BLOCK_BOOL;
   bool point = false;
   for (const char* c = b; c < e; ++c) {
-    if ((*c >= '0' && *c <= '9') || IsBlank(*c)) continue;
+    // A blank inside ("23 109 17", a list of ids kept as one text) makes it text: read
+    // as a number it would keep only its first word and lose the rest when written.
+    if (*c >= '0' && *c <= '9') continue;
     if (*c == '.') {
       point = true;
       continue;

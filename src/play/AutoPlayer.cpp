@@ -7,6 +7,9 @@
 #include "app/Control.h"
 #include "app/Crosser.h"
 #include "data/Log.h"
+#include "map/MapBuyButton.h"
+#include "map/MapBuyWindow.h"
+#include "map/MapObject.h"
 #include "map/MapScreen.h"
 #include "match3/M3AutoPlayer.h"
 #include "match3/M3Chip.h"
@@ -138,10 +141,7 @@ void TAutoPlayer::Decide() {
     return;
   }
   if (screen == static_cast<TScreen*>(MapScreen)) {
-    // A look at the city before the next level.
-    if (++mapWait_ < kReadFrames) return;
-    mapWait_ = 0;
-    if (CentreOf(MapScreen->PlayButton, &x, &y)) Click(x, y);
+    DecideOnMap();
     return;
   }
   if (screen == MainGame && MainGame->isReadyForMove() && MainGame->Game) {
@@ -152,6 +152,42 @@ void TAutoPlayer::Decide() {
       return;
     Swap(move.a->ActDrawX, move.a->actDrawY, move.b->ActDrawX, move.b->actDrawY);
   }
+}
+
+void TAutoPlayer::DecideOnMap() {
+  // A look at the city between two steps, and the whole of a building's fade.
+  if (++mapWait_ < kReadFrames) return;
+  TMapScreen* m = MapScreen;
+  if (!CurrProfile || m->isSomethingBuildNow()) return;
+  float x = 0, y = 0;
+  TMapBuyWindow* w = m->BuyWindow;
+  if (w->isShown()) {
+    if (w->ShowPer != 1) return;
+    const TUIObject* answer = w->BuyButton->isEnabled
+                                  ? static_cast<const TUIObject*>(w->BuyButton)
+                                  : static_cast<const TUIObject*>(w->CancelButton);
+    if (w->BuyButton->isEnabled && w->CurrMapObj)
+      LogLine("AUTOPLAY bought %d for %d gold", w->CurrMapObj->id, w->CurrMapObj->Price);
+    if (CentreOf(answer, &x, &y)) Click(x, y);
+    mapWait_ = 0;
+    return;
+  }
+  // The cheapest building the gold pays for, once its slot is up.
+  TMapBuyButton* best = nullptr;
+  bool rising = false;
+  for (auto& b : m->ButtonMap) {
+    if (b->dpf == 1 && !b->isUp()) rising = true;
+    if (!b->isUp() || b->MovePer != 0 || !b->MapObject) continue;
+    if (b->MapObject->Price > CurrProfile->Cash) continue;
+    if (!best || b->MapObject->Price < best->MapObject->Price) best = b.get();
+  }
+  mapWait_ = 0;
+  if (best) {
+    Click(best->x + 64, best->y + 48);
+    return;
+  }
+  if (rising) return;
+  if (CentreOf(m->ButtonPlay, &x, &y)) Click(x, y);
 }
 
 void TAutoPlayer::Shot(const std::string& kind) {

@@ -1,9 +1,10 @@
 #pragma once
 // The autoplayer: plays the real game through the pointer, as a person would. It stands
 // in for the input layer's mouse (keys still come from the keyboard), looks at the
-// screen that is current, and clicks the menu's Play button, the pick-mode choice, the
-// map's Play button, swaps on the board, and the buttons of the summary and the lose
-// pop-up. It prints one line per level played.
+// screen that is current, and clicks the menu's Play button, the pick-mode choice, on
+// the map the cheapest building its gold pays for and then Play, swaps on the board, and
+// the buttons of the summary and the lose pop-up. It prints one line per level played
+// and one per building bought.
 
 #include <cstdint>
 #include <deque>
@@ -47,6 +48,8 @@ class TAutoPlayer : public plat::Input {
   void Swap(float x1, float y1, float x2, float y2);
   void Decide();
   void WatchLevel();
+  // On the map: buys the cheapest building the gold pays for, then plays on.
+  void DecideOnMap();
   void TakeShots();
   void Shot(const std::string& kind);
 

@@ -15,7 +15,6 @@
 #include "data/MathUtil.h"
 #include "effects/BoardEffects.h"
 #include "effects/ParticlePresets.h"
-#include "map/MapObjects.h"
 #include "match3/M3Chip.h"
 #include "match3/M3Game.h"
 #include "match3/M3Level.h"
@@ -307,9 +306,6 @@ void LinkProfileToPlay() {
   };
   links.ForgetLevelBackground = [] {
     if (MainGame) MainGame->FreeBackground();
-  };
-  links.MapHasPowerUpObject = [](const TBlockFileRef& map, int id) {
-    return MapBlockHasObject(map, id);
   };
   links.PickNewGameMode = [] {
     if (PickMode) PickMode->GoShow();

@@ -3,5 +3,3 @@
 #include "app/Paths.h"
 
 std::string GamePath(const std::string& path) { return BaseDir + path; }
-
-std::string LocalisedPath(const std::string& path) { return BaseDir + "local/" + LangDir + path; }

@@ -4,7 +4,7 @@
 
 #include <string>
 
+#include "app/Paths.h"  // LocalisedPath
+
 // BaseDir + path.
 std::string GamePath(const std::string& path);
-// BaseDir + "local/" + LangDir + path (path starts with "/").
-std::string LocalisedPath(const std::string& path);

@@ -64,9 +64,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "x = string \"abc\\r\"\ny = string \"q\"\nz = int \"1\\r\"\n"},
         ParseCase{"FreeTextIsAComment", "this line is a comment\nx = 1; y = 2\n",
                   "x = int \"1\"\ny = int \"2\"\n"},
-        ParseCase{"ValueTypes", "v = -3.5, 1.2.3, -, 1-2, abc, TRUE, false, \" 7 \", \"\"\n",
+        ParseCase{"ValueTypes",
+                  "v = -3.5, 1.2.3, -, 1-2, abc, TRUE, false, \" 7 \", \"\", \"23 109\"\n",
                   "v = float \"-3.5\", float \"1.2.3\", int \"-\", string \"1-2\", string \"abc\", "
-                  "bool \"TRUE\", bool \"false\", int \" 7 \"\n"},
+                  "bool \"TRUE\", bool \"false\", int \" 7 \", string \"\", string \"23 109\"\n"},
         ParseCase{"NamesChangeCase", "Outer{\n\tInner{\n\t\tMusicOn = 1\n\t}\n}\n",
                   "OUTER {\n  INNER {\n    musicon = int \"1\"\n  }\n}\n"},
         ParseCase{"Empty", "", ""}),
@@ -162,6 +163,7 @@ TEST(BlockWriter, RoundTripThroughAFile) {
   SetBlockString(root, "Quote", "say \"hi\"\nnow");
   SetBlockString(root, "Blank", "   ");
   SetBlockString(root, "Delims", "a{b}c=d,e;f\\g");
+  SetBlockString(root, "Ids", "23 109 17");  // numbers with blanks between stay one text
   ASSERT_TRUE(WriteBlockFile(root));
   std::string bytes = ReadAllBytes(path);
   EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
@@ -182,6 +184,7 @@ TEST(BlockWriter, RoundTripThroughAFile) {
   SetBlockInt(back, "FullScreen", 0);
   ASSERT_TRUE(WriteBlockFile(back));
   EXPECT_EQ(BlockInt(ReadBlockFile(path), "FullScreen"), 0);
+  EXPECT_EQ(BlockString(ReadBlockFile(path), "Ids"), "23 109 17");
   EXPECT_TRUE(quiet.lines.empty());
 }
 

@@ -18,6 +18,7 @@
 #include "app/Paths.h"
 #include "app/Tunables.h"
 #include "data/BlockFile.h"
+#include "data/TextUtil.h"
 #include "match3/M3Chip.h"
 #include "match3/M3ChipData.h"
 #include "match3/M3Game.h"
@@ -79,8 +80,16 @@ class PowerUpScreen : public ::testing::Test {
     game = std::make_unique<TMainGame>();
     game->OnSetup();
     MainGame = game.get();
-    // The links start-up makes: the map answers which buildings stand.
     LinkProfileToPlay();
+    // The map answers which buildings stand; here they are the ids its "Objects" lists,
+    // so the test needs no city catalogue.
+    ProfileLinks().MapHasPowerUpObject = [](const TBlockFileRef& map, int id) {
+      TBlockFileRef objects = map ? map->GetBlockNO_NEW("Objects") : nullptr;
+      if (!objects || !objects->isIndex(0)) return false;
+      for (const std::string& piece : SplitNonEmpty(objects->GetString(0), ' '))
+        if (TextToInt(piece) == id) return true;
+      return false;
+    };
     profile = std::make_unique<TProfile>();
     profile->Name = "PWR";
     CurrProfile = profile.get();

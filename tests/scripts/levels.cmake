@@ -13,6 +13,16 @@ if(Python3_Interpreter_FOUND)
       WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(levels.quick_certificate PROPERTIES PROCESSORS 2 TIMEOUT 900)
   endif()
+  # The certificate's map economy on a small catalogue of its own (and the autoplayer's
+  # gold per run, when it is built).
+  add_test(NAME levels.certificate_economy
+    COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/scripts/economy_test.py
+    WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  if(TARGET avalorn-bot)
+    set_tests_properties(levels.certificate_economy PROPERTIES
+      ENVIRONMENT AVALORN_BOT=$<TARGET_FILE:avalorn-bot>)
+  endif()
+  set_tests_properties(levels.certificate_economy PROPERTIES PROCESSORS 2)
 endif()
 
 if(TARGET avalorn-levelcheck)

@@ -69,6 +69,12 @@ const Expected kBroken[] = {
     {"objects file picture",
      "Game/Local/en/Data/MainMenu/Objects.txt:3: refers to a missing file: "
      "Game/gfx/nowhere/logo.png"},
+    {"map object picture (under gfx/Map/)",
+     "Game/data/MapScreen/MapObjects.txt:18: refers to a missing file: "
+     "Game/gfx/Map/NoSuchBuilding.png"},
+    {"map object icon (a bare name)",
+     "Game/data/MapScreen/MapObjects.txt:14: refers to a missing file: "
+     "Game/gfx/gui/MapScreen/icons/NoSuchIcon.png"},
     {"fixed path of the code", "Game/gfx/font.ttf: missing: the game loads this file"},
     {"fixed path in the language folder",
      "Game/Local/en/appname.txt: missing: the game loads this file"},
@@ -89,6 +95,7 @@ TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
   EXPECT_EQ(r.output.find("'isMusicContinued'"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("'POPUPSHOWSPEED'"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("'Chip1'"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Ruin.png"), std::string::npos) << r.output;
 }
 
 TEST(ContentLinter, FolderWithoutGameDataFails) {

@@ -4,6 +4,8 @@
 //               [--think SECONDS] [--invariants] [--power-ups LIST]
 // --power-ups names the unlocked power-ups, e.g. "0,1,2" (all, none); the chips each
 // needs come from the tunables file beside the definitions folder.
+// Each run's line gives the gold it banked (the level's Cash at its end; a lost game
+// banks nothing), the summary the median gold of the won runs.
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -13,6 +15,8 @@
 
 #include "app/Tunables.h"
 #include "match3/M3AutoPlayer.h"
+#include "match3/M3Level.h"
+#include "match3/M3Listener.h"
 #include "platform/Files.h"
 
 namespace {
@@ -64,6 +68,29 @@ std::array<int, kPowerUpCount> PowerUpNeeds(const std::string& defsDir) {
   ApplyTunables(ReadIniFile(up + "/GlobalVars.txt"));
   return {PowerUp1CollectNeed, PowerUp2CollectNeed, PowerUp3CollectNeed,
           PowerUp4CollectNeed, PowerUp5CollectNeed, PowerUp6CollectNeed};
+}
+
+// The engine's null listener (it credits each coin to the level as the coin starts to
+// fly) that also notes the level's gold after each coin: the autoplayer drops the level
+// when a game ends, so its Cash cannot be read afterwards.
+class TGoldCounter : public TM3NullListener {
+ public:
+  explicit TGoldCounter(TM3Game* game) : TM3NullListener(game), game_(game) {}
+  void StartCoinFlight(float x, float y) override {
+    TM3NullListener::StartCoinFlight(x, y);
+    if (game_->level) gold = game_->level->Cash;
+  }
+  int gold = 0;
+
+ private:
+  TM3Game* game_;
+};
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return (n % 2) ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 }  // namespace
@@ -139,6 +166,8 @@ int main(int argc, char** argv) {
 
   cfg.powerUpNeeds = PowerUpNeeds(cfg.defsDir);
   TM3AutoPlayer bot;
+  TGoldCounter goldCounter(&bot.Game());
+  bot.Game().scr = &goldCounter;
   std::string error;
   if (!bot.Setup(cfg, &error)) {
     std::fprintf(stderr, "avalorn-bot: %s\n", error.c_str());
@@ -160,11 +189,12 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  std::vector<double> seconds;
+  std::vector<double> seconds, wonGold;
   uint64_t wins = 0;
   int failures = 0;
   for (uint64_t k = 0; k < runs; ++k) {
     const uint64_t seed = cfg.seed + k;
+    goldCounter.gold = 0;
     TM3BotResult r = bot.Run(seed);
     if (!r.ok) {
       std::fprintf(stderr, "avalorn-bot: run %llu (seed %llu): %s\n",
@@ -173,11 +203,15 @@ int main(int argc, char** argv) {
       ++failures;
       if (r.frames == 0) return 1;  // the level itself could not be used
     }
-    if (r.win) ++wins;
+    const int gold = r.win ? goldCounter.gold : 0;
+    if (r.win) {
+      ++wins;
+      wonGold.push_back(gold);
+    }
     seconds.push_back(r.seconds);
-    std::printf("run=%llu seed=%llu result=%s seconds=%.2f moves=%d reshuffles=%d",
+    std::printf("run=%llu seed=%llu result=%s seconds=%.2f moves=%d reshuffles=%d gold=%d",
                 static_cast<unsigned long long>(k + 1), static_cast<unsigned long long>(seed),
-                r.win ? "win" : "loss", r.seconds, r.moves, r.reshuffles);
+                r.win ? "win" : "loss", r.seconds, r.moves, r.reshuffles, gold);
     int used = 0;
     for (int u : r.powerUpsUsed) used += u;
     if (used) std::printf(" power_ups=%d", used);
@@ -192,11 +226,10 @@ int main(int argc, char** argv) {
       }
     }
   }
-  std::sort(seconds.begin(), seconds.end());
-  const size_t n = seconds.size();
-  const double median = (n % 2) ? seconds[n / 2] : (seconds[n / 2 - 1] + seconds[n / 2]) / 2;
-  std::printf("runs=%llu wins=%llu win_rate=%.3f median_seconds=%.2f\n",
+  // median_gold is 0 when no run was won.
+  std::printf("runs=%llu wins=%llu win_rate=%.3f median_seconds=%.2f median_gold=%.1f\n",
               static_cast<unsigned long long>(runs), static_cast<unsigned long long>(wins),
-              static_cast<double>(wins) / static_cast<double>(runs), median);
+              static_cast<double>(wins) / static_cast<double>(runs), Median(seconds),
+              Median(wonGold));
   return failures ? 4 : 0;
 }

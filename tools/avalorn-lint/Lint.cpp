@@ -344,7 +344,11 @@ void TContentLinter::CheckBlockFile(const std::string& rel, const std::string& t
   // Values: text values must be quoted (an unquoted word is cut at the first blank,
   // comma or brace), and what names a file must name one that exists.
   auto tokens = TokenCreator::CreateTokens(text);
+  // The city map's catalogue names its pictures relative to gfx/Map/, and its buy-slot
+  // icons by bare name.
+  const bool mapObjects = Lower(rel) == "game/data/mapscreen/mapobjects.txt";
   bool inValues = false;
+  std::string key;
   for (const auto& t : tokens) {
     switch (t.MyType) {
       case TOKEN_ASSIGN:
@@ -355,12 +359,21 @@ void TContentLinter::CheckBlockFile(const std::string& rel, const std::string& t
       case TOKEN_BLOCK_OPEN:
         inValues = false;
         break;
+      case TOKEN_ENTRY_NAME:
+        key = UpperCase(Trim(t.T));
+        break;
       case TOKEN_DATA:
         if (!inValues) break;
         if (!t.quoted && t.GetEntryType() == BLOCK_STRING) {
           Add(rel, t.Line, "text value '" + Trim(t.T) + "' is not in double quotes");
         }
-        if (LooksLikeReference(t.T)) CheckReference(rel, t.Line, Trim(t.T));
+        if (mapObjects && key == "ICON" && !Trim(t.T).empty()) {
+          CheckReference(rel, t.Line, "Game/gfx/gui/MapScreen/icons/" + Trim(t.T) + ".png");
+        } else if (mapObjects && LooksLikeReference(t.T)) {
+          CheckReference(rel, t.Line, "Game/gfx/Map/" + Trim(t.T));
+        } else if (LooksLikeReference(t.T)) {
+          CheckReference(rel, t.Line, Trim(t.T));
+        }
         break;
       default:
         break;

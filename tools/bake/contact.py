@@ -72,6 +72,10 @@ def bake(ctx, out_rel):
     screen_y = total_h
     if screen is not None:
         total_h += screen.get_height() + PAD * 2 + 30
+    previews = map_previews(game)
+    previews_y = total_h
+    for _, s in previews:
+        total_h += int(s.get_height() * PREVIEW_K) + PAD * 2 + 30
     sheet = cairo.ImageSurface(cairo.FORMAT_RGB24, SHEET_W, total_h)
     cr = cairo.Context(sheet)
     cr.set_source_rgb(0.5, 0.5, 0.5)
@@ -109,7 +113,37 @@ def bake(ctx, out_rel):
                      "picture stands in for a level background), at 1366 x 768:")
         cr.set_source_surface(screen, PAD, screen_y + 34)
         cr.paint()
+    y = previews_y
+    for title, s in previews:
+        cr.set_font_size(18)
+        cr.set_source_rgb(1, 1, 1)
+        cr.move_to(PAD, y + 24)
+        cr.show_text(title)
+        cr.save()
+        cr.translate(PAD, y + 34)
+        cr.scale(PREVIEW_K, PREVIEW_K)
+        cr.set_source_surface(s, 0, 0)
+        cr.get_source().set_filter(cairo.FILTER_GOOD)
+        cr.paint()
+        cr.restore()
+        y += int(s.get_height() * PREVIEW_K) + PAD * 2 + 30
     sheet.write_to_png(ctx.out(out_rel))
+
+
+PREVIEW_K = 0.75
+
+
+def map_previews(game):
+    """The city map put together by its picture module (sky, land, objects, covers and the
+    dark layer) at three stages of the building queue."""
+    out = []
+    for name, stage in (("map-000.png", "at the start"), ("map-050.png", "with the first four rows bought"),
+                        ("map-100.png", "with everything bought")):
+        p = os.path.join(game, ".baked", "previews", name)
+        if os.path.exists(p):
+            out.append((f"The city map {stage} (whole panorama, 2048 x 768, shown at {PREVIEW_K:.2f}):",
+                        load(p)))
+    return out
 
 
 def read_atlas(png):

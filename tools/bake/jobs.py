@@ -1,5 +1,6 @@
 """The bake jobs: which sources make which files of Game/."""
 
+import ast
 import glob
 import importlib.util
 import os
@@ -71,6 +72,16 @@ def rel(root, path):
     return os.path.relpath(path, root)
 
 
+def declared_sources(path):
+    """The data files a picture module reads besides its own code: its top-level
+    `SOURCES = [...]` list of paths relative to the root, read without running it."""
+    tree = ast.parse(open(path).read(), path)
+    for node in tree.body:
+        if isinstance(node, ast.Assign) and any(getattr(t, "id", "") == "SOURCES" for t in node.targets):
+            return list(ast.literal_eval(node.value))
+    return []
+
+
 def all_jobs(root):
     jobs = []
 
@@ -92,7 +103,8 @@ def all_jobs(root):
     pic_jobs = []
     for p in sorted(glob.glob(os.path.join(pic_dir, "[!_]*.py"))):
         name = "pic/" + os.path.splitext(os.path.basename(p))[0]
-        pic_jobs.append(Job(name, "pic", [rel(root, p)] + shared, params=rel(root, p), weight=3))
+        sources = [rel(root, p)] + shared + declared_sources(p)
+        pic_jobs.append(Job(name, "pic", sources, params=rel(root, p), weight=3))
     jobs += pic_jobs
 
     # Sound effects: one job per file, from the recipes.

@@ -9,17 +9,29 @@ level, in timed mode, over many seeds.
       The quick certificate for the test run: a few seeds per level, writes nothing.
       Fails when the autoplayer cannot play a level, when a level meant to be easy
       (band from 0.80 up) is never won, or when the whole campaign is won too rarely.
+  certify.py --economy-only [--runs 6] [--levels ...] [--game-data DIR]
+      The map economy alone, from a few seeds per level: prints its lines, writes nothing.
+      Exits 1 when the economy does not hold (below).
   certify.py --tune [--runs N] [--levels ...]
       Sets each level's time limit from the autoplayer's finishing times in relaxed
       mode, aiming at the middle of the level's band, and rebuilds the level files.
 
 The autoplayer is build/avalorn-bot (or --bot): --level FILE --runs N --seed S
---policy greedy [--timed] [--power-ups LIST], ending with "runs=N wins=W win_rate=R
-median_seconds=T".
+--policy greedy [--timed] [--power-ups LIST], printing a line per run with its result and
+the gold it banked ("result=win seconds=T ... gold=G"; a lost run banks 0) and ending with
+"runs=N wins=W win_rate=R median_seconds=T median_gold=G".
 
 Every level is played with the power-ups a player has unlocked by then (POWER_UPS_FROM)
 and its bands are judged on those games; the full certificate also plays every level
 without power-ups and reports both win rates.
+
+The map economy: the city on the map (Game/data/MapScreen/MapObjects.txt, the ids on sale
+in ObjectsBuildingQue.txt) is bought with the gold the levels bank. The median player
+banks, on each level, the median gold of the autoplayer's won runs (a lost level is
+replayed until it is won, so only a won run pays); a boss level, not played here, counts
+the gold its board holds. The certificate fails when that campaign gold does not exceed
+the map's prices by MIN_MARGIN_PERCENT, or when the gold banked before a power-up's first
+level (POWER_UPS_FROM) does not buy the queue up to the building that unlocks it.
 """
 
 import argparse
@@ -28,6 +40,7 @@ import json
 import math
 import os
 import re
+import statistics
 import subprocess
 import sys
 
@@ -48,7 +61,8 @@ FIRST_STAGE_THINK = {"first": 5.0, "learnt_per_level": 0.4}
 
 # Where in the campaign each power-up is unlocked: the hammer from the start; the others
 # with the city buildings of the tunables PowerUp1Unlocker .. PowerUp5Unlocker, which the
-# building queue offers around these levels. Every level starts with empty power-ups (a
+# building queue offers around these levels (the map economy checks that the gold banked
+# by then buys the queue up to them). Every level starts with empty power-ups (a
 # player usually carries some charge over, so the real help is a little larger).
 POWER_UPS_FROM = {0: (1, 1), 1: (1, 8), 2: (2, 1), 3: (2, 8), 4: (3, 1), 5: (3, 12)}
 
@@ -101,7 +115,10 @@ def parse_bot(text):
         if {"runs", "wins", "win_rate"} <= pairs.keys():
             summary = {k: float(v) for k, v in pairs.items()}
         elif result and "seconds" in pairs:
-            runs.append({"win": int(result.group(1) == "win"), "seconds": float(pairs["seconds"])})
+            run = {"win": int(result.group(1) == "win"), "seconds": float(pairs["seconds"])}
+            if "gold" in pairs:
+                run["gold"] = int(pairs["gold"])
+            runs.append(run)
     return summary, runs
 
 
@@ -147,8 +164,11 @@ def certify(args):
     rows = [r for r in levels.summary_rows() if not r["boss"]]
     rows = selected(rows, args.levels)
     bad_static = [(r["level"], p) for r in rows for p in r["problems"]]
+    map_economy = read_map_economy(args.game_data)  # before the long part: it may be missing
     results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
     bare = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True, power_ups=False)
+    all_rows = levels.summary_rows()
+    econ = economy(all_rows, results, *map_economy)
     out = []
     failures = 0
     for r in rows:
@@ -169,9 +189,9 @@ def certify(args):
                     "win_rate_without_power_ups": without,
                     "median_seconds": med, "median_time_left": left,
                     "stars_at_median": stars_for(med, r["seconds"]) if w else 0,
+                    "median_gold": econ["gold_per_level"][r["level"]],
                     "ships": ok})
     out.sort(key=lambda x: (x["stage"], x["number"]))
-    all_rows = levels.summary_rows()
     gold = sum(r["coins"] for r in all_rows)
     report = {"runs_per_level": args.runs, "seed": args.seed, "policy": "greedy", "mode": "timed",
               "power_ups_from": {str(k): f"{v[0]}-{v[1]}" for k, v in POWER_UPS_FROM.items()},
@@ -180,11 +200,13 @@ def certify(args):
               "gold_per_stage": {s: sum(r["coins"] for r in all_rows if r["stage"] == s)
                                  for s in levels.STAGE_LEVELS},
               "boss_levels": [r["level"] for r in all_rows if r["boss"]],
+              "economy": econ,
               "levels": out, "failures": failures, "static_problems": bad_static}
     if args.levels:
         print_table(out)
+        print_economy(econ)
         print(f"{failures} level(s) outside their band (partial run: no report written)")
-        return 1 if failures else 0
+        return 1 if failures or not econ["ok"] else 0
     os.makedirs(REPORT, exist_ok=True)
     with open(os.path.join(REPORT, "certificate.json"), "w") as f:
         json.dump(report, f, indent=1)
@@ -193,8 +215,9 @@ def certify(args):
     plot_or_delegate()
     print_table(out)
     print(f"campaign gold (sum of TotalCoins): {gold}")
+    print_economy(econ)
     print(f"{failures} level(s) outside their band; report in {os.path.relpath(REPORT, levels.ROOT)}")
-    return 1 if failures or bad_static else 0
+    return 1 if failures or bad_static or not econ["ok"] else 0
 
 
 def print_table(out):
@@ -231,14 +254,17 @@ def write_markdown(rep, path):
              "(per stage: " + ", ".join(f"stage {s}: {g}" for s, g in rep["gold_per_stage"].items())
              + ").")
     L.append("")
+    L.extend(economy_markdown(rep["economy"]))
+    L.append("")
     L.append(f"Levels outside their band: {rep['failures']}. Boss levels (fights, no time limit, "
              f"not certified here): {', '.join(rep['boss_levels'])}.")
     L.append("")
-    L.append("| level | board | kinds | limit s | think s | gold | power-ups | band | win rate | 95% interval | without | median time left s | stars | ships | note |")
-    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
+    L.append("| level | board | kinds | limit s | think s | gold | median gold | power-ups | band | win rate | 95% interval | without | median time left s | stars | ships | note |")
+    L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
     for x in rep["levels"]:
         L.append(f"| {x['level']} | {x['rows']}x{x['cols']} ({x['cells']}) | {x['kinds']} | "
                  f"{x['seconds']} | {rep['think_seconds'][x['level']]:g} | {x['coins']} | "
+                 f"{x['median_gold']:g} | "
                  f"{x['power_ups']} | {x['band'][0]:.2f}-{x['band'][1]:.2f} | "
                  f"{x['win_rate']:.2f} | {x['ci95'][0]:.2f}-{x['ci95'][1]:.2f} | "
                  f"{x['win_rate_without_power_ups']:.2f} | "
@@ -323,6 +349,325 @@ def plot(rep, all_rows, path):
     ax2.axhline(0.35, color="#888888", lw=0.6, ls=":")
     fig.tight_layout()
     fig.savefig(path, dpi=90)
+
+
+# ---------------------------------------------------------------- the map economy
+
+GAME_DATA = os.path.join(levels.ROOT, "Game", "data")
+# A player who has finished the campaign must be able to buy the whole city. The median
+# gold is an estimate from a sample of seeds, and some levels pay the median player less
+# than they pay the best one, so the campaign's gold must beat the prices by this share.
+MIN_MARGIN_PERCENT = 5.0
+POWER_UP_UNLOCKERS = 5  # tunables PowerUp1Unlocker .. PowerUp5Unlocker
+
+
+def read_block_file(path):
+    """A block data file's top level as the game reads it: a list of ("block", NAME,
+    children) and ("entry", name, values), in file order. Free text that is neither
+    followed by "=" nor by "{" is a comment; a value is quoted when it holds blanks or
+    delimiters; text after the last line break is lost, as in the game."""
+    with open(path, "rb") as f:
+        raw = f.read()
+    if raw.startswith(b"\xef\xbb\xbf"):
+        text = raw[3:].decode("utf-8")
+    elif raw[:2] in (b"\xff\xfe", b"\xfe\xff"):
+        text = raw.decode("utf-16")
+    else:
+        text = raw.decode("latin-1")
+    return _parse_block(_block_tokens(text), 0)[0]
+
+
+# Token kinds: 0 data, 1 entry name, 2 block name, 3 "{", 4 "}", 5 entry end, 6 "=",
+# 7 quote, 8 ",".
+_TOKEN_KINDS = {"{": 3, "}": 4, ";": 5, "\n": 5, "=": 6, '"': 7, ",": 8}
+
+
+def _block_tokens(text):
+    tokens = []
+    collected = list(text[:1])  # the first character is never a delimiter
+    in_quote = False
+
+    def add(t):
+        if t != "\n" and not t.strip():
+            return
+        kind = _TOKEN_KINDS.get(t, 0)
+        if kind in (3, 6) and tokens:
+            tokens[-1][1] = 2 if kind == 3 else 1
+        tokens.append([t, kind])
+
+    def emit():
+        add("".join(collected))
+        collected.clear()
+
+    for ch in text[1:]:
+        if ch == '"':
+            emit()
+            add(ch)
+            in_quote = not in_quote
+        elif ch == "\n":
+            emit()
+            add(ch)
+        elif in_quote or ch not in " \t,={};\\":
+            collected.append(ch)
+        else:
+            emit()
+            add(ch)
+    return tokens
+
+
+def _parse_block(tokens, at):
+    children = []
+    while at < len(tokens):
+        t, kind = tokens[at]
+        at += 1
+        if kind == 2:
+            sub, at = _parse_block(tokens, at)
+            children.append(("block", t.upper(), sub))
+        elif kind == 1:
+            values, at = _parse_entry(tokens, at)
+            children.append(("entry", t.lower(), values))
+        elif kind == 4:
+            break
+    return children, at
+
+
+def _parse_entry(tokens, at):
+    """Values separated by commas up to ";" or the line break; on a syntax error the
+    entry keeps what it had read (the game prints the error and reads on)."""
+    values = []
+    index = 0
+    seen_equals = pending = in_quote = False
+    while at < len(tokens):
+        t, kind = tokens[at]
+        if kind == 4:
+            break  # the "}" closes the block around the entry
+        at += 1
+        if kind == 5:
+            break
+        if kind == 7:
+            in_quote = not in_quote
+            pending = pending or not in_quote
+        elif (t == "=") == seen_equals:
+            break  # a value before the "=", or a second "="
+        elif t == "=":
+            seen_equals = True
+        elif t == "," and not pending:
+            break  # a comma before any value
+        elif t == ",":
+            index += 1
+            pending = False
+        elif pending:
+            break
+        else:
+            values.extend([""] * (index + 1 - len(values)))
+            values[index] = t
+            pending = True
+    return values, at
+
+
+def block_int(text):
+    """The game's integer reading: blanks, a sign, then %binary, $hex or decimal digits,
+    up to the first character that does not fit; no digits give 0."""
+    m = re.match(r"\s*([+-]?)(?:%([01]+)|\$([0-9a-fA-F]+)|(\d+))", text)
+    if not m:
+        return 0
+    value = int(m.group(2), 2) if m.group(2) else int(m.group(3), 16) if m.group(3) else int(m.group(4))
+    return -value if m.group(1) == "-" else value
+
+
+def block_value(children, key, i=0):
+    """Value i of the first child named key (any case) as an integer; 0 when missing."""
+    for kind, name, body in children:
+        if name.lower() == key.lower():
+            return block_int(body[i]) if kind == "entry" and i < len(body) else 0
+    return 0
+
+
+class MapDataError(RuntimeError):
+    pass
+
+
+def read_map_economy(data_dir):
+    """(prices by catalogue id, the building queue's eight rows of four ids, the ids of
+    the buildings that unlock power-ups 1..5) from the game's data folder."""
+    map_dir = os.path.join(data_dir, "MapScreen")
+    paths = [os.path.join(map_dir, "MapObjects.txt"), os.path.join(map_dir, "ObjectsBuildingQue.txt"),
+             os.path.join(data_dir, "GlobalVars.txt")]
+    for p in paths:
+        if not os.path.isfile(p):
+            raise MapDataError(f"{p}: missing (the map economy needs it)")
+    prices = {}
+    for kind, name, body in read_block_file(paths[0]):
+        if kind == "block" and name == "MAPOBJECT":
+            prices.setdefault(block_value(body, "Id"), block_value(body, "Price"))
+    top = read_block_file(paths[1])
+    queue = [[block_value(top, f"Chapter{r}", s) for s in range(4)] for r in range(1, 9)]
+    tunables = read_tunables(paths[2])
+    unlockers = [block_int(tunables.get(f"powerup{k}unlocker", "0"))
+                 for k in range(1, POWER_UP_UNLOCKERS + 1)]
+    return prices, queue, unlockers
+
+
+def read_tunables(path):
+    """name (lower case) -> value text of the tunables file: only lines inside a section."""
+    out = {}
+    section = False
+    with open(path, encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    for line in lines:
+        line = line.strip()
+        if line.startswith("[") and line.endswith("]"):
+            section = True
+        elif section and "=" in line:
+            name, value = line.split("=", 1)
+            out.setdefault(name.strip().lower(), value.strip())
+    return out
+
+
+def queue_price_up_to(queue, prices, target):
+    """Gold the building queue costs up to and including `target`: every row before its
+    row whole (a row is offered only once the one before is sold out), then its own row
+    cheapest first. None when the queue does not offer it."""
+    total = 0
+    for row in queue:
+        ids = [i for i in row if i]
+        if target not in ids:
+            total += sum(prices.get(i, 0) for i in ids)
+            continue
+        for i in sorted(ids, key=lambda i: (prices.get(i, 0), ids.index(i))):
+            total += prices.get(i, 0)
+            if i == target:
+                return total
+    return None
+
+
+def median_won_gold(per_run):
+    """The median gold of the won runs (what a player who replays until the win banks);
+    None when no run was won."""
+    won = [x["gold"] for x in per_run if x["win"]]
+    return statistics.median(won) if won else None
+
+
+def economy(all_rows, results, prices, queue, unlockers, power_ups_from=None):
+    """The median player's gold against the map's prices. all_rows: every level in
+    campaign order (levels.summary_rows()); results: the autoplayer's summaries by level
+    with their per-run lines. A level that is not a boss level and was not played (a
+    partial run) counts the gold its board holds, and is listed as such."""
+    power_ups_from = POWER_UPS_FROM if power_ups_from is None else power_ups_from
+    gold, not_played, never_won, short = {}, [], [], []
+    for r in all_rows:
+        lvl = r["level"]
+        if r["boss"]:
+            gold[lvl] = r["coins"]
+        elif lvl not in results:
+            gold[lvl] = r["coins"]
+            not_played.append(lvl)
+        else:
+            runs = results[lvl]["per_run"]
+            if any("gold" not in x for x in runs):
+                raise RuntimeError(f"{lvl}: the autoplayer gave no gold per run (rebuild avalorn-bot)")
+            g = median_won_gold(runs)
+            if g is None:
+                never_won.append(lvl)  # nothing to go by: counted as nothing
+                g = 0
+            gold[lvl] = g
+            if g < r["coins"]:
+                short.append(lvl)
+    problems = []
+    on_sale = [i for row in queue for i in row if i]
+    for i in on_sale:
+        if i not in prices:
+            problems.append(f"the building queue offers {i}, which the map objects lack")
+    total_prices = sum(prices.get(i, 0) for i in on_sale)
+    campaign = sum(gold.values())
+    margin = 100.0 * (campaign - total_prices) / campaign if campaign > 0 else None
+    margin_ok = margin is not None and margin >= MIN_MARGIN_PERCENT
+    order = [(r["stage"], r["number"], r["level"]) for r in all_rows]
+    schedule = []
+    for k, building in enumerate(unlockers, 1):
+        at = power_ups_from.get(k)
+        if at is None:
+            continue
+        before = sum(gold[lvl] for s, n, lvl in order if (s, n) < tuple(at))
+        cost = queue_price_up_to(queue, prices, building)
+        if cost is None:
+            problems.append(f"power-up {k}: its building {building} is not in the building queue")
+        schedule.append({"power_up": k, "building": building, "first_level": f"{at[0]}-{at[1]}",
+                         "gold_before": before, "queue_price": cost,
+                         "ok": cost is not None and before >= cost})
+    return {"map_prices": total_prices, "campaign_gold": campaign,
+            "best_campaign_gold": sum(r["coins"] for r in all_rows),
+            "margin_percent": margin, "min_margin_percent": MIN_MARGIN_PERCENT,
+            "margin_ok": margin_ok, "power_ups": schedule, "gold_per_level": gold,
+            "levels_short": short, "levels_never_won": never_won, "levels_not_played": not_played,
+            "problems": problems,
+            "ok": margin_ok and not problems and all(x["ok"] for x in schedule)}
+
+
+def margin_text(e):
+    return "none (no gold)" if e["margin_percent"] is None else f"{e['margin_percent']:.1f}%"
+
+
+def economy_lines(e):
+    verdict = "holds" if e["margin_ok"] else "FAILS"
+    lines = [f"economy: map prices {e['map_prices']}, median player's campaign gold "
+             f"{e['campaign_gold']:g} (best player {e['best_campaign_gold']}), margin "
+             f"{margin_text(e)} (minimum {e['min_margin_percent']:g}%): {verdict}"]
+    for x in e["power_ups"]:
+        cost = "-" if x["queue_price"] is None else x["queue_price"]
+        lines.append(f"  power-up {x['power_up']} (building {x['building']}) from {x['first_level']}: "
+                     f"gold banked before {x['gold_before']:g}, the queue up to it costs {cost}: "
+                     f"{'ok' if x['ok'] else 'SHORT'}")
+    if e["levels_short"]:
+        lines.append(f"  the median player banks less than the board holds on {len(e['levels_short'])} "
+                     f"level(s): {', '.join(e['levels_short'])}")
+    if e["levels_never_won"]:
+        lines.append(f"  never won, counted as 0: {', '.join(e['levels_never_won'])}")
+    if e["levels_not_played"]:
+        lines.append(f"  partial run: {len(e['levels_not_played'])} level(s) not played counted "
+                     f"at the gold their boards hold")
+    lines.extend(f"  problem: {p}" for p in e["problems"])
+    return lines
+
+
+def print_economy(e):
+    for line in economy_lines(e):
+        print(line)
+
+
+def economy_markdown(e):
+    L = [f"**Map economy: {'holds' if e['ok'] else 'FAILS'}.** The city's prices (every id the "
+         f"building queue offers) come to {e['map_prices']} gold; the median player (on each "
+         f"level the median gold of the won runs; boss levels their board's gold) banks "
+         f"{e['campaign_gold']:g} over the campaign (the best player {e['best_campaign_gold']}), "
+         f"a margin of {margin_text(e)} "
+         f"(at least {e['min_margin_percent']:g}% asked: whoever finishes the campaign must be "
+         f"able to buy the whole city).",
+         "",
+         "| power-up | building | first level | gold banked before | queue price up to it | ok |",
+         "|---|---|---|---|---|---|"]
+    for x in e["power_ups"]:
+        L.append(f"| {x['power_up']} | {x['building']} | {x['first_level']} | {x['gold_before']:g} | "
+                 f"{'-' if x['queue_price'] is None else x['queue_price']} | "
+                 f"{'yes' if x['ok'] else '**no**'} |")
+    L.append("")
+    L.append("The queue price counts every row before the building's row and its own row bought "
+             "cheapest first.")
+    for p in e["problems"]:
+        L.append(f"- problem: {p}")
+    if e["levels_never_won"]:
+        L.append(f"- never won, counted as 0: {', '.join(e['levels_never_won'])}")
+    return L
+
+
+def economy_only(args):
+    rows = selected([r for r in levels.summary_rows() if not r["boss"]], args.levels)
+    prices, queue, unlockers = read_map_economy(args.game_data)
+    results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
+    e = economy(levels.summary_rows(), results, prices, queue, unlockers)
+    print(f"economy from {args.runs} run(s) per level, {len(rows)} level(s) played")
+    print_economy(e)
+    return 0 if e["ok"] else 1
 
 
 # ---------------------------------------------------------------- the quick certificate
@@ -416,6 +761,9 @@ def main():
     ap.add_argument("--levels", default="")
     ap.add_argument("--quick", action="store_true")
     ap.add_argument("--tune", action="store_true")
+    ap.add_argument("--economy-only", action="store_true")
+    ap.add_argument("--game-data", default=GAME_DATA,
+                    help="the data folder with MapScreen/ and GlobalVars.txt (default Game/data)")
     ap.add_argument("--first-stage-think", type=float, default=None,
                     help=f"seconds of thought per move at 1-1 (default {FIRST_STAGE_THINK['first']:g})")
     ap.add_argument("--plot-only", action="store_true", help=argparse.SUPPRESS)
@@ -433,8 +781,15 @@ def main():
     if args.tune:
         args.runs = args.runs or 60
         return tune(args)
-    args.runs = args.runs or 60
-    return certify(args)
+    try:
+        if args.economy_only:
+            args.runs = args.runs or 6
+            return economy_only(args)
+        args.runs = args.runs or 60
+        return certify(args)
+    except MapDataError as e:
+        print(e)
+        return 2
 
 
 if __name__ == "__main__":
