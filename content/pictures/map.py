@@ -510,7 +510,11 @@ COAST = [(-2, 266), (60, 262), (130, 268), (210, 276), (280, 282), (350, 282), (
          (1300, 332), (1400, 381), (1452, 416), (1500, 446), (1540, 466)]
 LEFT_MOLE = [(1540, 466), (1590, 450), (1622, 440), (1648, 440), (1652, 452), (1604, 468), (1566, 480)]
 RIGHT_MOLE = [(2050, 444), (1990, 440), (1938, 440), (1932, 452), (1950, 468), (2000, 474), (2050, 478)]
-QUAY = [(1540, 660), (2050, 640)]
+# The basin's west shore: from the root of the left mole down to the near quay, a strand
+# that bends out into a small bay, so the town does not stop at a straight edge.
+SHORE = [(1566, 480), (1562, 502), (1555, 528), (1547, 556), (1539, 584), (1530, 612), (1520, 638),
+         (1510, 660)]
+QUAY = [(1504, 662), (2050, 640)]
 BEACON = (875, 318)
 
 
@@ -642,7 +646,7 @@ def near_silhouette():
 
 def land_polygon():
     top = near_silhouette()
-    poly = top + LEFT_MOLE[1:] + [(1560, 500), (1558, 560), (1562, 600)] + QUAY
+    poly = top + LEFT_MOLE[1:] + SHORE[1:] + QUAY
     poly += [(2050, 768), (-2, 768)]
     return poly
 
@@ -658,70 +662,141 @@ def melt(cr, pts, src, y0, y1):
     cr.restore()
 
 
-def rock_face(cr, pts, seed, lit_col=(0.84, 0.80, 0.70), shade_col=(0.56, 0.52, 0.52), haze=0.0):
-    """A limestone face: lit from the left, with vertical cracks and ledges."""
-    lc, sc = mixc(lit_col, HAZE, haze), mixc(shade_col, HAZE, haze)
-    xs = [p[0] for p in pts]
-    x0, x1 = min(xs), max(xs)
-    fill_path(cr, pts, hgrad(x0, x1, [(0, lc), (0.45, mixc(lc, sc, 0.4)), (1, sc)]))
+def melt_x(cr, pts, src, x0, x1):
+    """As `melt`, across: the ground taken back over the end of a shape, from full at x0
+    to nothing at x1."""
     cr.save()
     polygon(cr, pts)
     cr.clip()
-    rng = np.random.default_rng(seed)
-    ys = [p[1] for p in pts]
-    y0, y1 = min(ys), max(ys)
-    for _ in range(int((x1 - x0) / 5)):
-        x = rng.uniform(x0, x1)
-        y = rng.uniform(y0, y1)
-        cr.move_to(x, y)
-        cr.line_to(x + rng.uniform(-3, 3), y + rng.uniform(6, 22))
-        cr.set_line_width(rng.uniform(0.6, 1.6))
-        set_col(cr, mixc((0.30, 0.26, 0.28), HAZE, haze), 0.35)
-        cr.stroke()
-    for _ in range(int((x1 - x0) / 14)):
-        x = rng.uniform(x0, x1)
-        y = rng.uniform(y0, y1)
-        cr.move_to(x, y)
-        cr.line_to(x + rng.uniform(8, 20), y + rng.uniform(-1, 1))
-        cr.set_line_width(1.2)
-        set_col(cr, (1, 1, 0.95), 0.3)
-        cr.stroke()
+    cr.set_source_surface(src, 0, 0)
+    g = cairo.LinearGradient(x0, 0, x1, 0)
+    g.add_color_stop_rgba(0, 0, 0, 0, 1)
+    g.add_color_stop_rgba(1, 0, 0, 0, 0)
+    cr.mask(g)
     cr.restore()
 
 
-def terrace(cr, x0, x1, base, depth, haze=0.0, col=(0.74, 0.66, 0.48)):
-    """A levelled plot: a flat bed of trodden earth edged by a low retaining wall."""
+def rock_face(cr, pts, seed, lit_col=(0.84, 0.80, 0.70), shade_col=(0.56, 0.52, 0.52), haze=0.0, facet=(12, 30)):
+    """A limestone face lit from the upper left: broken into buttresses, each with a lit
+    left flank and a shaded right one, in two tiers split by a ledge, with cracks; the
+    whole face darkens toward its foot and toward its right end, which turns away."""
+    lc, sc = mixc(lit_col, HAZE, haze), mixc(shade_col, HAZE, haze)
+    xs = [p[0] for p in pts]
+    ys = [p[1] for p in pts]
+    x0, x1, y0, y1 = min(xs), max(xs), min(ys), max(ys)
+    rng = np.random.default_rng(seed)
+    fill_path(cr, pts, mixc(lc, sc, 0.5))
+    cr.save()
+    polygon(cr, pts)
+    cr.clip()
+    ledge = noise1d(int(x1 - x0) + 40, seed + 1, base=4) * 18 + y0 + (y1 - y0) * 0.42
+
+    def ledge_at(x):
+        return float(ledge[int(np.clip(x - x0 + 20, 0, len(ledge) - 1))])
+
+    for tier in (0, 1):
+        x = x0 - 12 + tier * rng.uniform(4, 12)
+        while x < x1 + 8:
+            wd = rng.uniform(*facet) * rng.choice([0.6, 1.0, 1.0, 1.6])
+            split = x + wd * rng.uniform(0.35, 0.60)
+            lean = rng.uniform(-4, 6)
+            tone = rng.uniform(-0.06, 0.05)
+            deep = rng.uniform(0.25, 0.6)  # how far the right flank turns from the light
+            ta, tb = (y0 - 6, ledge_at(x + wd / 2)) if tier == 0 else (ledge_at(x + wd / 2), y1 + 6)
+            for xa, xb, col in ((x, split, mixc(lc, sc, 0.15)), (split, x + wd, mixc(lc, sc, 0.15 + deep))):
+                polygon(cr, [(xa, ta), (xb, ta), (xb + lean, tb), (xa + lean, tb)])
+                set_col(cr, mixc(col, (1, 1, 1) if tone > 0 else (0.1, 0.1, 0.16), abs(tone)))
+                cr.fill()
+            cr.move_to(x + wd, ta)
+            cr.line_to(x + wd + lean, tb)
+            cr.set_line_width(rng.uniform(0.6, 1.2))
+            set_col(cr, mixc((0.26, 0.22, 0.26), HAZE, haze), 0.30)
+            cr.stroke()
+            x += wd
+    # The ledge between the tiers: a lit lip over a band of shadow.
+    lx = np.arange(x0 - 20, x1 + 20, 3.0)
+    for dy, width, col, a in ((3, 4, (0.22, 0.18, 0.22), 0.30), (0, 1.6, (1, 0.98, 0.92), 0.55)):
+        cr.move_to(lx[0], ledge_at(lx[0]) + dy)
+        for x in lx[1:]:
+            cr.line_to(x, ledge_at(x) + dy)
+        cr.set_line_width(width)
+        set_col(cr, col, a)
+        cr.stroke()
+    # Fine cracks and small lit ledges.
+    for _ in range(int((x1 - x0) / 6)):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        cr.move_to(x, y)
+        cr.line_to(x + rng.uniform(-2, 2), y + rng.uniform(5, 16))
+        cr.set_line_width(rng.uniform(0.5, 1.1))
+        set_col(cr, mixc((0.30, 0.26, 0.28), HAZE, haze), 0.3)
+        cr.stroke()
+    for _ in range(int((x1 - x0) / 16)):
+        x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
+        cr.move_to(x, y)
+        cr.line_to(x + rng.uniform(6, 16), y + rng.uniform(-1, 1))
+        cr.set_line_width(1.0)
+        set_col(cr, (1, 1, 0.95), 0.35)
+        cr.stroke()
+    # Broad light: the face turns from the light toward its right end and its foot.
+    cr.rectangle(x0 - 20, y0 - 20, x1 - x0 + 40, y1 - y0 + 40)
+    g = cairo.LinearGradient(x0, 0, x1, 0)
+    g.add_color_stop_rgba(0, 1, 0.98, 0.90, 0.10)
+    g.add_color_stop_rgba(0.55, 0.2, 0.18, 0.24, 0.0)
+    g.add_color_stop_rgba(1, 0.2, 0.18, 0.24, 0.30)
+    cr.set_source(g)
+    cr.fill()
+    cr.rectangle(x0 - 20, y0 - 20, x1 - x0 + 40, y1 - y0 + 40)
+    cr.set_source(vgrad(y0, y1, [(0, (0.2, 0.18, 0.22, 0.0)), (0.6, (0.2, 0.18, 0.22, 0.08)),
+                                 (1, (0.2, 0.18, 0.22, 0.28))]))
+    cr.fill()
+    cr.restore()
+
+
+def terrace(cr, x0, x1, base, depth, haze=0.0, col=(0.70, 0.62, 0.46)):
+    """A levelled plot waiting for its building: a patch of trodden earth worn into the
+    grass, a low kerb along its front and a few setting-out stones. Kept quiet, so the
+    empty plots read as places and not as the pictures of the map."""
     dx, dy = depth * OBL[0], depth * OBL[1]
     c = mixc(col, HAZE, haze)
-    wall_h = max(2.5, depth * 0.10)
     bed = [(x0, base), (x1, base), (x1 + dx, base + dy), (x0 + dx, base + dy)]
-    shape(cr, bed, vgrad(base + dy, base, [(0, (*lit(c, 0.06), 0.75)), (1, (*c, 0.9))]), 0)
-    textured(cr, bed, texture(PANO_W, PANO_H, 87, strength=0.22, base=200))
-    # The retaining wall: dressed blocks along the front and down the right side.
-    shape(cr, [(x0 - 2, base), (x1 + 2, base), (x1 + 2, base + wall_h), (x0 - 2, base + wall_h)],
-          mixc((0.70, 0.66, 0.58), HAZE, haze), 0.5, 0.3)
-    shape(cr, [(x1 + 2, base), (x1 + 2 + dx, base + dy), (x1 + 2 + dx, base + dy + wall_h),
-               (x1 + 2, base + wall_h)], mixc((0.52, 0.50, 0.48), HAZE, haze), 0.5, 0.3)
-    cr.set_line_width(0.6)
-    set_col(cr, LINE, 0.3)
-    bx = x0 + 6
-    while bx < x1:
-        cr.move_to(bx, base + 0.5)
-        cr.line_to(bx, base + wall_h)
-        bx += 9
-    cr.move_to(x0 - 2, base + wall_h * 0.5)
-    cr.line_to(x1 + 2, base + wall_h * 0.5)
+    # The bed fades out toward its back and its ends: worn ground, not a paved slab.
+    cr.save()
+    polygon(cr, bed)
+    cr.clip()
+    cr.set_source(vgrad(base + dy, base, [(0, (*c, 0.0)), (0.55, (*c, 0.30)), (1, (*c, 0.42))]))
+    cr.paint()
+    textured(cr, bed, texture(PANO_W, PANO_H, 87, strength=0.22, base=200), 0.6)
+    cr.restore()
+    for ex, sgn in ((x0, 1), (x1, -1)):  # soften the two ends into the grass
+        g = cairo.LinearGradient(ex, 0, ex + sgn * 14, 0)
+        g.add_color_stop_rgba(0, 0.46, 0.52, 0.30, 0.35)
+        g.add_color_stop_rgba(1, 0.46, 0.52, 0.30, 0.0)
+        polygon(cr, bed)
+        cr.set_source(g)
+        cr.fill()
+    # A low kerb of old stones along the front edge, in the colours of the ground.
+    kerb = mixc((0.66, 0.62, 0.52), HAZE, haze)
+    cr.move_to(x0 + 2, base + 0.5)
+    cr.line_to(x1 - 2, base + 0.5)
+    cr.set_line_width(2.2)
+    set_col(cr, kerb, 0.55)
     cr.stroke()
-    # Foundation stones set out where the walls will rise.
-    cr.set_line_width(1.0)
-    set_col(cr, mixc((0.90, 0.86, 0.76), HAZE, haze), 0.7)
-    m = (x1 - x0) * 0.1
-    cr.move_to(x0 + m, base - 2)
-    cr.line_to(x1 - m, base - 2)
-    cr.line_to(x1 - m + dx * 0.7, base - 2 + dy * 0.7)
-    cr.line_to(x0 + m + dx * 0.7, base - 2 + dy * 0.7)
-    cr.close_path()
+    cr.move_to(x0 + 2, base + 1.8)
+    cr.line_to(x1 - 2, base + 1.8)
+    cr.set_line_width(0.8)
+    set_col(cr, LINE, 0.18)
     cr.stroke()
+    # Setting-out stones at the corners where the walls will rise.
+    m = (x1 - x0) * 0.12
+    stone = mixc((0.86, 0.82, 0.72), HAZE, haze)
+    for px, py in ((x0 + m, base - 2), (x1 - m, base - 2), (x1 - m + dx * 0.7, base - 2 + dy * 0.7),
+                   (x0 + m + dx * 0.7, base - 2 + dy * 0.7)):
+        cr.rectangle(px - 1.5, py - 1.2, 3, 2.4)
+        set_col(cr, stone, 0.8)
+        cr.fill_preserve()
+        cr.set_line_width(0.5)
+        set_col(cr, LINE, 0.3)
+        cr.stroke()
 
 
 def road(cr, pts, width, col=DUST, haze=0.0):
@@ -764,36 +839,55 @@ def lands(plots, keep_clear):
                         (572, 300), (590, 330)], 3, 47, 2) + [(600, 360), (410, 360)]
     rock_face(cr, crag, 48, (0.80, 0.77, 0.70), (0.50, 0.48, 0.52), haze=0.2)
     melt(cr, crag, ground, 300, 352)
-    # The acropolis: a flat crown of rock, its cliff facing the town.
+    melt_x(cr, crag, ground, 410, 446)
+    melt_x(cr, crag, ground, 600, 560)
+    # The acropolis: a flat crown of rock, its cliff facing the town. The crown is the
+    # same dry grass as the land, worn to dust in the middle, so its ends melt into the hill.
     plateau = smooth_line([(660, 300), (690, 282), (730, 270), (800, 264), (900, 263), (1000, 267),
                            (1080, 274), (1150, 286), (1170, 300)], 4, 49, 1.5) + [(1160, 360), (670, 350)]
-    fill_path(cr, plateau, vgrad(262, 360, [(0, mixc((0.78, 0.74, 0.58), HAZE, 0.3)),
-                                           (1, (0.74, 0.70, 0.50))]))
-    textured(cr, plateau, texture(w, h, 80, strength=0.10, base=90))
-    cliff = [(668, 350), (700, 356), (800, 362), (900, 366), (1000, 364), (1100, 360), (1162, 356),
-             (1175, 380), (1160, 410), (1120, 430), (1020, 442), (900, 446), (780, 440), (700, 424),
-             (662, 400), (650, 370)]
-    rock_face(cr, cliff, 50, (0.78, 0.74, 0.66), (0.48, 0.46, 0.50), haze=0.1)
     cr.save()
-    polygon(cr, cliff)
+    polygon(cr, plateau)
     cr.clip()
-    cr.rectangle(640, 350, 560, 30)
-    cr.set_source(vgrad(350, 380, [(0, (0.2, 0.18, 0.22, 0.35)), (1, (0.2, 0.18, 0.22, 0))]))
+    cr.rectangle(640, 250, 560, 120)
+    g = cairo.LinearGradient(660, 0, 1170, 0)
+    dust = mixc((0.82, 0.76, 0.58), HAZE, 0.25)
+    for t, a in ((0, 0.0), (0.14, 0.5), (0.86, 0.5), (1, 0.0)):
+        g.add_color_stop_rgba(t, *dust, a)
+    cr.set_source(g)
     cr.fill()
     cr.restore()
+    textured(cr, plateau, texture(w, h, 80, strength=0.10, base=90))
+    # The cliff: buttresses of limestone whose toes run down into the grass at uneven depths.
+    foot = smooth_line([(662, 398), (700, 422), (780, 438), (900, 446), (1020, 442), (1120, 430),
+                        (1160, 410)], 5, 53, 0)
+    toes = noise1d(len(foot), 54, base=10) * 26
+    foot = [(x, y + max(-6.0, float(t))) for (x, y), t in zip(foot, toes)]
+    cliff = [(668, 350), (700, 356), (800, 362), (900, 366), (1000, 364), (1100, 360), (1162, 356),
+             (1175, 380)] + foot[::-1] + [(650, 370)]
+    rock_face(cr, cliff, 50, (0.82, 0.77, 0.67), (0.46, 0.44, 0.50), haze=0.08, facet=(10, 26))
     cr.save()
     polygon(cr, cliff)
     cr.clip()
-    cr.rectangle(640, 350, 560, 100)
-    cr.set_source(vgrad(370, 440, [(0, (0.3, 0.26, 0.3, 0)), (1, (0.3, 0.26, 0.3, 0.3))]))
+    cr.rectangle(640, 350, 560, 24)
+    cr.set_source(vgrad(352, 374, [(0, (0.2, 0.18, 0.22, 0.40)), (1, (0.2, 0.18, 0.22, 0))]))
     cr.fill()
     crng = np.random.default_rng(51)
-    for _ in range(26):
-        x = crng.uniform(680, 1150)
-        y = crng.uniform(375, 430)
-        blob(cr, x, y, crng.uniform(4, 8), (0.38, 0.46, 0.24), (0.56, 0.62, 0.34), crng, 3)
+    for _ in range(18):  # shrubs clinging to the ledges
+        x = crng.uniform(690, 1140)
+        y = crng.uniform(392, 428)
+        blob(cr, x, y, crng.uniform(3.5, 6.5), (0.38, 0.46, 0.24), (0.56, 0.62, 0.34), crng, 3)
     cr.restore()
-    melt(cr, cliff, ground, 400, 446)
+    # Scree and grass at the foot.
+    melt(cr, cliff, ground, 414, 452)
+    melt_x(cr, cliff, ground, 648, 690)
+    melt_x(cr, cliff, ground, 1180, 1140)
+    srng = np.random.default_rng(55)
+    for x, y in foot[2:-2:3]:
+        if srng.random() < 0.5:
+            sx, sy = x + srng.uniform(-6, 6), y + srng.uniform(-2, 8)
+            cr.arc(sx, sy, srng.uniform(0.8, 1.6), 0, 2 * math.pi)
+            set_col(cr, mixc((0.80, 0.76, 0.68), HAZE, 0.05), 0.6)
+            cr.fill()
     # The acropolis wall along the cliff top, with the beacon tower.
     bx, by = BEACON
     cr.move_to(672, 352)
@@ -813,10 +907,11 @@ def lands(plots, keep_clear):
     # Roads: in from the plain through the gate, along the town to the harbour, and up
     # the ramp to the acropolis.
     road(cr, [(-2, 548), (120, 540), (250, 536), (330, 534), (430, 548), (560, 566), (700, 570),
-              (860, 566), (1000, 570), (1150, 574), (1300, 580), (1400, 590), (1520, 606), (1600, 620)], 10)
+              (860, 566), (1000, 570), (1150, 574), (1300, 580), (1400, 592), (1460, 614), (1500, 646),
+              (1530, 664)], 10)
     road(cr, [(870, 566), (900, 520), (940, 480), (900, 452), (860, 440)], 7)
     road(cr, [(700, 440), (760, 420), (820, 400), (870, 380), (900, 372)], 5, haze=0.1)
-    road(cr, [(160, 330), (230, 360), (280, 420), (300, 480), (330, 534)], 5, haze=0.15)
+    road(cr, [(160, 330), (222, 346), (262, 384), (286, 440), (306, 490), (330, 534)], 5, haze=0.15)
     # The bay's beach and the harbour: moles and quays of dressed stone.
     beach = smooth_line(COAST[-8:], 3) + [(1540, 474), (1440, 430), (1300, 345), (1200, 300)]
     fill_path(cr, beach, (0.90, 0.84, 0.66))
@@ -838,9 +933,35 @@ def lands(plots, keep_clear):
             cr.line_to(xx, 490)
         cr.stroke()
         cr.restore()
-    # The basin's left quay below the shipyard.
-    fill_path(cr, [(1552, 476), (1568, 480), (1562, 662), (1548, 662)],
-              hgrad(1548, 1568, [(0, (0.86, 0.82, 0.72)), (1, (0.56, 0.54, 0.56))]))
+    # The strand of the basin: shallows and a line of foam in the water, and on the land
+    # the grass giving way to dry sand, then wet sand at the water's edge.
+    sy = np.arange(SHORE[0][1], SHORE[-1][1] + 0.1, 3.0)
+    sx = np.interp(sy, [p[1] for p in SHORE], [p[0] for p in SHORE]) + noise1d(len(sy), 52) * 1.5
+    shore = list(zip(sx, sy))
+    for off, width, col, a in ((9, 16, (0.32, 0.62, 0.70), 0.45), (4, 6, (0.50, 0.76, 0.80), 0.55),
+                               (1.5, 1.6, (0.96, 0.98, 0.96), 0.75)):
+        cr.move_to(shore[0][0] + off, shore[0][1])
+        for x, y in shore[1:]:
+            cr.line_to(x + off, y)
+        cr.set_line_width(width)
+        set_col(cr, col, a)
+        cr.stroke()
+    cr.save()
+    polygon(cr, land_polygon())
+    cr.clip()
+    for width, col, a in ((56, (0.84, 0.78, 0.58), 0.30), (34, (0.88, 0.82, 0.62), 0.55),
+                          (18, (0.90, 0.84, 0.66), 0.9), (5, (0.70, 0.62, 0.46), 0.8)):
+        cr.move_to(*shore[0])
+        for x, y in shore[1:]:
+            cr.line_to(x, y)
+        cr.line_to(shore[-1][0] - 6, shore[-1][1] + 12)
+        cr.set_line_width(width)
+        cr.set_line_join(cairo.LINE_JOIN_ROUND)
+        set_col(cr, col, a)
+        cr.stroke()
+    textured(cr, [(x - 30, y) for x, y in shore] + [(x + 4, y) for x, y in shore[::-1]],
+             texture(w, h, 88, strength=0.18, base=120), 0.5)
+    cr.restore()
     # Plots.
     for x0, x1, base, depth in plots:
         terrace(cr, x0, x1, base, depth, haze_for(base))
@@ -893,7 +1014,8 @@ def lands(plots, keep_clear):
         x += r * rng.uniform(0.8, 2.6)
     # The near quay of the harbour, in front of everything (Cover-3 is this layer).
     front, fcr = new(w, h)
-    quay = QUAY + [(2050, 768), (1536, 768)]
+    qx = QUAY[0][0]
+    quay = QUAY + [(2050, 768), (qx - 34, 768)]
     fill_path(fcr, quay, vgrad(640, 768, [(0, (0.90, 0.84, 0.70)), (0.5, (0.80, 0.72, 0.58)),
                                           (1, (0.62, 0.54, 0.44))]))
     textured(fcr, quay, texture(w, h, 86, strength=0.20, base=160))
@@ -905,17 +1027,17 @@ def lands(plots, keep_clear):
     set_col(fcr, (0.45, 0.36, 0.28), 0.45)
     y, step = 668.0, 9.0
     while y < 780:
-        fcr.move_to(1536, y)
-        fcr.line_to(2050, y - 20)
+        fcr.move_to(qx - 40, y)
+        fcr.line_to(2050, y - 21)
         y += step
         step *= 1.18
-    for xx in range(1520, 2080, 34):
+    for xx in range(int(qx) - 20, 2080, 34):
         fcr.move_to(xx, 660 - (xx - 1540) * 0.04)
         fcr.line_to(xx + (xx - 1800) * 0.35, 768)
     fcr.stroke()
     fcr.restore()
     # The quay's edge: a lit coping and its face down to the water.
-    face = [(1540, 660), (2050, 640), (2050, 652), (1540, 672)]
+    face = [QUAY[0], QUAY[1], (QUAY[1][0], QUAY[1][1] + 12), (qx, QUAY[0][1] + 12)]
     fill_path(fcr, face, (0.58, 0.54, 0.52))
     fcr.move_to(QUAY[0][0], QUAY[0][1] - 6)
     fcr.line_to(QUAY[1][0], QUAY[1][1] - 6)
@@ -946,6 +1068,12 @@ def lands(plots, keep_clear):
     fcr.stroke()
     cr.set_source_surface(front, 0, 0)
     cr.paint()
+    # Where the quay's paving meets the town's bank, shrubs spill over its end.
+    srng = np.random.default_rng(89)
+    for sx, sy, r in ((1468, 700, 22), (1492, 716, 18), (1482, 744, 24), (1512, 738, 16), (1506, 764, 20),
+                      (1530, 758, 12)):
+        blob(cr, sx, sy, r, (0.28, 0.38, 0.17), (0.48, 0.58, 0.26), srng, 5)
+    cypress(cr, 1498, 726, 58, (0.14, 0.26, 0.12))
     full, fcr2 = new(w, h)
     fcr2.set_source_surface(sea, 0, 0)
     fcr2.paint()
@@ -2191,40 +2319,129 @@ def p_aqueduct(cr, w, h, rng):
 
 
 def p_hippodrome(cr, w, h, rng):
+    """The circus seen from the town side: the starting gates at its west end, the long
+    sand track round its spine with the obelisk, seats all round and the rounded east end.
+    Drawn on a deep footprint so the track shows over the near stand."""
     b = h - FOOT
-    ground_shadow(cr, 6, w - 6, b, 40, 0.2)
-    d = 60
-    dx, dy = d * OBL[0], d * OBL[1]
-    # The long track between banks of seats, the turning posts and the spina.
-    outer = [(10, b), (w - 40, b), (w - 40 + dx, b + dy), (10 + dx, b + dy)]
-    shape(cr, outer, (0.80, 0.74, 0.62))
-    inner = [(24, b - 6), (w - 54, b - 6), (w - 54 + dx * 0.8, b - 6 + dy * 0.8), (24 + dx * 0.8, b - 6 + dy * 0.8)]
-    shape(cr, inner, (0.84, 0.70, 0.50), 0)
-    cr.move_to(44 + dx * 0.4, b - 6 + dy * 0.4)
-    cr.line_to(w - 74 + dx * 0.4, b - 6 + dy * 0.4)
-    cr.set_line_width(3)
-    set_col(cr, STONE)
-    cr.stroke()
-    for x in (44, w - 74):
-        cr.move_to(x + dx * 0.4, b - 6 + dy * 0.4)
-        cr.line_to(x + dx * 0.4, b - 20 + dy * 0.4)
-        cr.set_line_width(2.5)
-        cr.set_source(gold_pattern(b - 20, b))
+    x0, L, D, T, H = 34, 150, 110, 15, 9
+
+    def P(u, v, z=0.0):  # a point of the footprint (u along, v into depth) at height z
+        return (x0 + u + v * OBL[0], b + v * OBL[1] - z)
+
+    def stadium(inset, n=18):  # the outline in (u, v): straight west end, round east end
+        r = D / 2 - inset
+        pts = [(0, inset), (L, inset)]
+        for k in range(1, n):
+            a = -math.pi / 2 + math.pi * k / n
+            pts.append((L + math.cos(a) * r, D / 2 + math.sin(a) * r))
+        pts += [(L, D - inset), (0, D - inset)]
+        return pts
+
+    ground_shadow(cr, 12, w - 8, b, 60, 0.22)
+    outer, inner = stadium(0), stadium(T)
+    # The seats: the whole ring at seat height, tiers marked by lines, the far side lit.
+    shape(cr, [P(u, v, H) for u, v in outer],
+          vgrad(b - 50, b, [(0, mixc(STONE, HAZE, 0.1)), (1, STONE_TOP)]), 0.8)
+    cr.set_line_width(0.6)
+    for t in (4, 8, 12):
+        pts = [P(u, v, H) for u, v in stadium(t)]
+        cr.move_to(*pts[0])
+        for p in pts[1:]:
+            cr.line_to(*p)
+        set_col(cr, LINE, 0.28)
         cr.stroke()
-    # Seat banks along the back and front.
-    box(cr, 10 + dx, b + dy, w - 50, 12, 10, STONE, STONE_SHADE, STONE_TOP, 0.6)
-    box(cr, 10, b, w - 50, 6, 6, STONE, STONE_SHADE, STONE_TOP, 0.6)
-    for k in range(3):  # chariots
-        x = 70 + k * 60
-        y = b - 14 + (k % 2) * 8
-        cr.rectangle(x, y - 3, 5, 3)
-        set_col(cr, (0.55, 0.35, 0.20))
+    # The podium wall round the track (seen on the far side), then the sand of the track.
+    shape(cr, [P(u, v, H) for u, v in inner], mixc(STONE_SHADE, STONE, 0.3), 0.6)
+    shape(cr, [P(u, v) for u, v in inner], vgrad(b - 40, b, [(0, (0.86, 0.74, 0.54)), (1, (0.80, 0.66, 0.46))]),
+          0.6, 0.3)
+    # Wheel ruts round the spine.
+    cr.set_line_width(0.7)
+    for t in (T + 6, T + 11):
+        pts = [P(u, v) for u, v in stadium(t)][1:-1]
+        cr.move_to(*pts[0])
+        for p in pts[1:]:
+            cr.line_to(*p)
+        set_col(cr, (0.62, 0.50, 0.34), 0.5)
+        cr.stroke()
+    # The spine: a low marble barrier, the turning posts at each end, the obelisk.
+    u0, u1, vm = 22, L - 6, D / 2
+    shape(cr, [P(u0, vm - 3, 3), P(u1, vm - 3, 3), P(u1, vm + 3, 3), P(u0, vm + 3, 3)], STONE, 0.6)
+    shape(cr, [P(u0, vm - 3), P(u1, vm - 3), P(u1, vm - 3, 3), P(u0, vm - 3, 3)], STONE_SHADE, 0.5)
+    for u in (u0, u1):
+        for du in (-2.5, 0, 2.5):
+            x, y = P(u + du, vm, 3)
+            polygon(cr, [(x - 1.6, y), (x + 1.6, y), (x, y - 9)])
+            cr.set_source(gold_pattern(y - 9, y))
+            cr.fill()
+    ox, oy = P((u0 + u1) / 2, vm, 3)
+    shape(cr, [(ox - 3, oy), (ox + 3, oy), (ox + 1.6, oy - 26), (ox - 1.6, oy - 26)],
+          hgrad(ox - 3, ox + 3, [(0, STONE), (1, STONE_SHADE)]), 0.6)
+    polygon(cr, [(ox - 1.6, oy - 26), (ox + 1.6, oy - 26), (ox, oy - 31)])
+    cr.set_source(gold_pattern(oy - 31, oy - 26))
+    cr.fill()
+    # Two chariots racing, each a team and a car throwing dust.
+    for u, v, col in ((60, 30, TERRACOTTA), (108, 24, AEGEAN)):
+        x, y = P(u, v)
+        cr.save()
+        cr.translate(x, y)
+        for k in range(3):
+            cr.arc(-10 - k * 3, 1, 3 + k, 0, 2 * math.pi)
+            set_col(cr, DUST, 0.35)
+            cr.fill()
+        shape(cr, [(-5, 0), (0, 0), (0, -5), (-5, -5)], col, 0.5)
+        cr.arc(-3, 0, 2, 0, 2 * math.pi)
+        set_col(cr, WOOD_DARK)
         cr.fill()
-        cr.rectangle(x + 6, y - 5, 8, 3)
-        set_col(cr, (0.30, 0.22, 0.16))
+        for k in range(2):
+            cr.rectangle(2 + k * 1.5, -5 + k, 7, 3)
+            set_col(cr, (0.30, 0.20, 0.14) if k else (0.50, 0.34, 0.22))
+            cr.fill()
+        cr.restore()
+    # The near stand in front of the track: its seats and its outer wall with arches.
+    near = [P(0, 0, H), P(L, 0, H)]
+    arc_pts = [P(u, v, H) for u, v in outer[2:10]]
+    near += arc_pts + [P(u, v, H) for u, v in inner[9:1:-1]] + [P(L, T, H), P(0, T, H)]
+    shape(cr, near, STONE_TOP, 0.6)
+    front = [P(0, 0), P(L, 0)] + [P(u, v) for u, v in outer[2:10]]
+    top = [P(0, 0, H), P(L, 0, H)] + arc_pts
+    shape(cr, front + top[::-1], hgrad(x0, x0 + L + 60, [(0, STONE), (0.7, mixc(STONE, STONE_SHADE, 0.4)),
+                                                          (1, STONE_SHADE)]), 0.8)
+    for k in range(14):
+        x, y = P(6 + k * 11, 0)
+        cr.move_to(x, y)
+        cr.line_to(x, y - 4)
+        cr.arc(x + 2.5, y - 4, 2.5, math.pi, 0)
+        cr.line_to(x + 5, y)
+        cr.close_path()
+        set_col(cr, (0.26, 0.20, 0.20), 0.8)
         cr.fill()
-    box(cr, w - 48, b, 40, 28, 24, PLASTER, PLASTER_SHADE)
-    pitched_roof(cr, w - 48, b - 28, 40, 24, 10, 2, ROOF)
+    # The starting gates across the west end: their arcade faces down the track.
+    G = 22
+    gates_side = [P(0, 0), P(0, D), P(0, D, G), P(0, 0, G)]
+    shape(cr, gates_side, PLASTER_SHADE, 0.8)
+    for k in range(8):
+        v = 8 + k * 12.5
+        x, y = P(0, v)
+        polygon(cr, [(x, y), (x + 4.5, y - 2.9), (x + 4.5, y - 12.9), (x, y - 10)])
+        set_col(cr, (0.24, 0.17, 0.14), 0.85)
+        cr.fill()
+    gx, gy = P(-22, 0)
+    box(cr, gx, gy, 22, G, 0.01, PLASTER, PLASTER_SHADE, None, 0.8)
+    door(cr, gx + 7, gy, 8, 12)
+    roof = [P(-24, -2, G), P(2, -2, G), P(2, D + 2, G), P(-24, D + 2, G)]
+    shape(cr, roof, vgrad(gy - G - 40, gy - G, [(0, ROOF_SHADE), (1, ROOF_LIT)]), 0.8)
+    ridge = [P(-24, -2, G), P(2, -2, G), P(-11, -2, G + 7)]
+    shape(cr, ridge, ROOF_SHADE, 0.8)
+    for k in range(2):
+        fx, fy = P(-11, 6 + k * (D - 12), G + 6)
+        cr.move_to(fx, fy)
+        cr.line_to(fx, fy - 10)
+        cr.set_line_width(1)
+        set_col(cr, WOOD_DARK)
+        cr.stroke()
+        polygon(cr, [(fx, fy - 10), (fx + 7, fy - 8.5), (fx, fy - 7)])
+        set_col(cr, AEGEAN)
+        cr.fill()
 
 
 def p_colossus(cr, w, h, rng):
@@ -2487,7 +2704,7 @@ PICTURES = {
     "Palace.png": (230, 124, p_palace, {}, True),
     "GreatTemple.png": (250, 190, p_great_temple, {}, True),
     "Aqueduct.png": (320, 100, p_aqueduct, {}, False),
-    "Hippodrome.png": (300, 80, p_hippodrome, {}, False),
+    "Hippodrome.png": (272, 90, p_hippodrome, {}, False),
     "Colossus.png": (100, 266, p_colossus, {}, False),
     "WreckedBoats.png": (150, 56, p_wrecked_boats, {}, False),
     "StatueBase.png": (100, 62, p_statue_base, {}, False),
@@ -2506,9 +2723,10 @@ PICTURES = {
 }
 
 
-def draw_picture(url, foot_y=None):
+def draw_picture(url, foot_y=None, scale=1.0):
     w, h, func, kw, _ = PICTURES[url]
-    s, cr = new(w, h)
+    s, cr = new(int(math.ceil(w * scale)), int(math.ceil(h * scale)))
+    cr.scale(scale, scale)
     rng = np.random.default_rng(sum(ord(c) * (i + 1) for i, c in enumerate(url)))
     func(cr, w, h, rng, **kw)
     if foot_y is not None and not url.startswith("DarkCloud"):
@@ -2657,21 +2875,59 @@ def preview(objs, pics, sky_s, lands_s, covers, present):
     return s
 
 
+# Where the card of a long object looks, as a fraction of its width: the card shows a
+# readable piece of it (two towers of the walls, the gates and obelisk of the circus)
+# rather than the whole thing shrunk to a strip. A tall one (a statue, the lighthouse) shows
+# its upper part, its foot running out of the card.
+ICON_FOCUS = {12: 0.18, 30: 0.30, 31: 0.27, 14: 0.45, 25: 0.5, 21: 0.5, 22: 0.45, 1: 0.5, 17: 0.4, 109: 0.4}
+ICON_ASPECT = 1.9  # the widest piece a card shows, width over height
+ICON_MAX_SCALE = 1.6
+
+
+def icon_parts(o):
+    """The picture parts of an object placed as on the map, except that the ships of a
+    fleet close up so they share the card."""
+    parts = [dict(p) for p in o["parts"] if p["kind"] in ("IMAGE", "SHIP")]
+    if len(parts) > 1 and all(p["kind"] == "SHIP" for p in parts):
+        parts.sort(key=lambda p: p["x"])
+        for prev, p in zip(parts, parts[1:]):
+            p["x"] = prev["x"] + PICTURES[prev["url"]][0] * 0.55
+    return parts
+
+
 def icon(o, pics):
     """The buy-slot card: the object on a small marble card with a gold rim."""
     W, H = 128, 96
-    # The object's parts composed as they stand on the map, cropped to their content.
-    xs = [p["x"] for p in o["parts"] if p["kind"] in ("IMAGE", "SHIP")]
-    ys = [p["y"] for p in o["parts"] if p["kind"] in ("IMAGE", "SHIP")]
-    x2 = [p["x"] + pics[p["url"]].get_width() for p in o["parts"] if p["kind"] in ("IMAGE", "SHIP")]
-    y2 = [p["y"] + pics[p["url"]].get_height() for p in o["parts"] if p["kind"] in ("IMAGE", "SHIP")]
-    ox, oy = min(xs), min(ys)
-    comp, ccr = new(max(x2) - ox, max(y2) - oy)
-    ccr.translate(-ox, -oy)
-    parts = [dict(p, url=p["url"]) for p in o["parts"]]
-    fresh = {p["url"]: draw_picture(p["url"]) for p in parts if p["kind"] in ("IMAGE", "SHIP")}
-    draw_object(ccr, dict(o, parts=parts), fresh, stand_ins=True)
-    x0, y0, x1, y1 = content_box(comp)
+    ix, iy, iw, ih = 9, 8, W - 20, H - 19
+    parts = icon_parts(o)
+    others = [p for p in o["parts"] if p["kind"] not in ("IMAGE", "SHIP")]
+    ox = min(p["x"] for p in parts)
+    oy = min(p["y"] for p in parts)
+    ex = max(p["x"] + PICTURES[p["url"]][0] for p in parts)
+    ey = max(p["y"] + PICTURES[p["url"]][1] for p in parts)
+
+    def compose(k):
+        comp, ccr = new(int(math.ceil((ex - ox) * k)) + 2, int(math.ceil((ey - oy) * k)) + 2)
+        for p in parts:
+            ccr.set_source_surface(draw_picture(p["url"], scale=k), (p["x"] - ox) * k, (p["y"] - oy) * k)
+            ccr.paint()
+        ccr.scale(k, k)
+        ccr.translate(-ox, -oy)
+        draw_object(ccr, dict(o, parts=others), {}, stand_ins=True)
+        return comp
+
+    # The object's content at full size decides the piece shown and the scale.
+    x0, y0, x1, y1 = content_box(compose(1.0))
+    cw, ch = x1 - x0, y1 - y0
+    vx, vw = x0, cw
+    if cw > ch * ICON_ASPECT * 1.1:
+        vw = ch * ICON_ASPECT
+        vx = min(max(x0 + cw * ICON_FOCUS.get(o["id"], 0.5) - vw / 2, x0), x1 - vw)
+    vh = ch
+    if ch > cw * 1.6:
+        vh = max(cw * 1.6, ch * 0.6)
+    k = min((iw - 8) / vw, (ih - 6) / vh, ICON_MAX_SCALE)
+    comp = compose(k)
     s, cr = new(W, H)
     rounded_rect(cr, 1, 2, W - 2, H - 3, 10)
     set_col(cr, (0, 0, 0), 0.35)
@@ -2684,7 +2940,6 @@ def icon(o, pics):
     cr.restore()
     # The window the object stands in: a clear sky over its ground, gloomier for a ruin
     # or an enemy (bought to be cleared away).
-    ix, iy, iw, ih = 9, 8, W - 20, H - 19
     rounded_rect(cr, ix, iy, iw, ih, 6)
     if o["type"] == "WAROBJECT":
         top, mid, bot = (0.36, 0.32, 0.42), (0.62, 0.52, 0.52), (0.50, 0.44, 0.34)
@@ -2697,12 +2952,8 @@ def icon(o, pics):
     cr.save()
     rounded_rect(cr, ix, iy, iw, ih, 6)
     cr.clip()
-    cw, ch = x1 - x0, y1 - y0
-    k = min((iw - 8) / cw, (ih - 6) / ch, 1.25)
-    cr.translate(ix + iw / 2 - cw * k / 2, iy + ih - 3 - ch * k)
-    cr.scale(k, k)
-    cr.set_source_surface(comp, -x0, -y0)
-    cr.get_source().set_filter(cairo.FILTER_GOOD)
+    cr.translate(ix + iw / 2 - vw * k / 2, iy + ih - 3 - vh * k)
+    cr.set_source_surface(comp, -vx * k, -y0 * k)
     cr.paint()
     cr.restore()
     rounded_rect(cr, ix, iy, iw, ih, 6)

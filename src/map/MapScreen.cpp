@@ -245,7 +245,12 @@ void TMapScreen::UpdateBuyButtons() {
     return std::all_of(ButtonMap.begin(), ButtonMap.end(),
                        [up](const auto& b) { return up ? b->isUp() : b->isDown(); });
   };
-  if (CheckNextChapterDialog && !building && !ThereWillBeDialog && all(true)) {
+  // A row with an empty slot (an id the catalogue lacks, an object already gone) would
+  // never have all four up: the slots that offer something are what counts.
+  bool offeredUp = std::all_of(ButtonMap.begin(), ButtonMap.end(), [](const auto& b) {
+    return b->isUp() || (!b->MapObject && b->isDown());
+  });
+  if (CheckNextChapterDialog && !building && !ThereWillBeDialog && offeredUp) {
     int now = GameMilliSecs();
     if (!CheckTimeWait) CheckTimeWait = now + 200;
     if (now > CheckTimeWait) {
