@@ -20,8 +20,14 @@ struct TMapHooks {
   // Whether the map screen is the current screen (a scroll there holds the auto-pan off;
   // the auto-pan only runs behind other screens).
   std::function<bool()> isMapScreenCurrent;
-  // A battle object was bought: the war story is arranged for it.
+  // A battle object was bought: the war story is arranged for it (the map screen shows
+  // it once the buy window has faded out).
   std::function<void(TWarObject*)> ArrangeWarStory;
+  // The war story pop-up: prepares the battle's war scene and shows it; when the story
+  // ends it calls the object's HideAfterWarStory. Unset: the battle is cleared at once.
+  std::function<void(TWarObject*)> ShowWarStory;
+  // The dialogs check their "MAPENTER" dialogs (every frame on the map screen).
+  std::function<void()> CheckMapEnterDialogs;
   // For the map screen: the dialogs check their "CHAPTERSTART" dialogs; whether a dialog
   // will follow the building of this id.
   std::function<void()> CheckChapterDialogs;

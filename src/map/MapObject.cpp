@@ -257,6 +257,8 @@ int TWarObject::OnBuy() {
 
 int TWarObject::HideAfterWarStory() {
   TMapObject::Hide();
+  // The battle is won: what it kept on the map (its storm cloud) goes with it.
+  HideMyHidingObjects();
   // Paid for when it was bought; from now on it is fading out of the map it stands on.
   if (TMap::CurrentMap) TMap::CurrentMap->MarkLeaving(this);
   return 0;

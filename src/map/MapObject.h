@@ -99,7 +99,8 @@ class TWarObject : public TMapObject {
   int Hide() override;
   // A battle object becomes CurrentWarObject and its war story is arranged.
   int OnBuy() override;
-  // The war story has ended: the object fades out whatever it is.
+  // The war story has ended: the object fades out whatever it is, and its hide list
+  // with it.
   virtual int HideAfterWarStory();
   bool isBattleObject() const override { return WarScene != 0; }
 };

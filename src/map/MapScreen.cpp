@@ -116,12 +116,18 @@ void TMapScreen::SetupMap() {
   TMapHooks& hooks = MapHooks();
   hooks.ShowUI = [this] { ShowUI(); };
   hooks.isMapScreenCurrent = [this] { return Control::CurrScreen == this; };
-  // Dialogs, background changes and war stories arrive with their own screens; until
-  // then a battle's camp is cleared at once, as its story would end.
-  if (!hooks.ArrangeWarStory) {
-    hooks.ArrangeWarStory = [](TWarObject* o) {
-      if (o) o->HideAfterWarStory();
-    };
+  // A battle's story waits until the buy window has gone.
+  hooks.ArrangeWarStory = [this](TWarObject*) { BuyWindow->SetFunction(StartWarStoryCallback); };
+}
+
+void StartWarStoryCallback() {
+  TWarObject* o = CurrentWarObject;
+  if (!o) return;
+  // Until the war stories are told, a battle's camp is cleared as its story would end.
+  if (MapHooks().ShowWarStory) {
+    MapHooks().ShowWarStory(o);
+  } else {
+    o->HideAfterWarStory();
   }
 }
 
@@ -182,6 +188,7 @@ void TMapScreen::SaveMap() {
 }
 
 void TMapScreen::OnUpdate() {
+  if (MapHooks().CheckMapEnterDialogs) MapHooks().CheckMapEnterDialogs();
   UpdateMapInfo();
   UpdateBuyButtons();
   UpdateScroll();

@@ -88,6 +88,10 @@ class TMapScreen : public TScreen {
   void Interface() override;
 };
 
+// Run by the buy window once it has faded out after a battle was bought: the war story
+// of CurrentWarObject.
+void StartWarStoryCallback();
+
 // Gives the profile its map queries (power-up unlocks, progress, the start map), which
 // read the profile's stored "Map" block through the catalogue.
 void LinkProfileToMap();

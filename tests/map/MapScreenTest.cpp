@@ -124,12 +124,13 @@ class MapScreenTest : public ::testing::Test {
     ASSERT_TRUE(b->isUp());
     Click(b->x + 64, b->y + 48);
   }
-  // Waits until every fade on the map has ended and the interface is back: the end of
-  // a fade is seen 2 s after it, and the slots take 1.7 s to slide back.
+  // Waits until every fade on the map has ended and the interface is back: a battle's
+  // story (and its fade) starts once the buy window has gone, the end of a fade is seen
+  // 2 s after it, and the slots take 1.7 s to slide back.
   void Settle() {
-    for (int i = 0; i < 1200 && (screen->isSomethingBuildNow() || screen->BuyWindow->isShown());
-         ++i)
-      Frame();
+    for (int i = 0; i < 100 && screen->BuyWindow->isShown(); ++i) Frame();
+    Run(100);
+    for (int i = 0; i < 1200 && screen->isSomethingBuildNow(); ++i) Frame();
     Run(4500);
   }
   std::string StoredObjects() const { return BlockString(profile->Map, "Objects"); }
@@ -243,6 +244,30 @@ TEST_F(MapScreenTest, ABoughtRowMovesTheQueueOnAndEmptyRowsPassAtOnce) {
   EXPECT_EQ(screen->Map->Etap, kBuyQueueRows - 1);
   EXPECT_FALSE(screen->Map->isObjectById(5)) << "the camp is cleared with its battle";
   EXPECT_FALSE(Stored(5));
+}
+
+TEST_F(MapScreenTest, ABattlesStoryWaitsForTheBuyWindowToGo) {
+  std::vector<int> stories;
+  MapHooks().ShowWarStory = [&](TWarObject* o) { stories.push_back(o->id); };
+  profile->Cash = 10000;
+  SetBlockInt(profile->Map, "Etap", 1);
+  screen->Prepare();
+  Run(3500);
+  ClickSlot(5);
+  Run(600);
+  ClickCentre(screen->BuyWindow->BuyButton);
+  EXPECT_TRUE(stories.empty()) << "not while the window is still up";
+  EXPECT_EQ(CurrentWarObject, FindMapObject(5));
+  Run(600);
+  EXPECT_EQ(stories, std::vector<int>{5});
+  // The camp and its storm cloud stay until the story has been told.
+  Run(5000);
+  EXPECT_TRUE(screen->Map->isObjectById(5));
+  EXPECT_TRUE(screen->Map->isObjectById(111));
+  static_cast<TWarObject*>(FindMapObject(5))->HideAfterWarStory();
+  Settle();
+  EXPECT_FALSE(screen->Map->isObjectById(5));
+  EXPECT_FALSE(screen->Map->isObjectById(111));
 }
 
 TEST_F(MapScreenTest, TheLastChapterWaitsForTheWholeCity) {
