@@ -81,7 +81,7 @@ void TAppSound::Play(float vol, float dvol, float speed) {
   }
   Load();
   if (!snd) return;
-  plat::Channel c = plat::Snd().Play(snd, Vol * SoundVolume * MyNormalVolume, false);
+  plat::Channel c = plat::Snd().Play(snd, Gain(), false);
   if (!c) return;
   chn = c;
   GlobalSnd::AddSound(this);
@@ -122,12 +122,14 @@ void TAppSound::update() {
   }
   // A plain step: the sound stops on the frame it reaches 0.
   Vol = StepToward(Vol, dVol, volSpeed * Delta);
-  plat::Snd().SetVolume(chn, Vol * SoundVolume * MyNormalVolume);
+  plat::Snd().SetVolume(chn, Gain());
   if (Vol == 0 && dVol == 0) {
     plat::Snd().Stop(chn);
     Destroy();
   }
 }
+
+float TAppSound::Gain() const { return SoundOn ? Vol * SoundVolume * MyNormalVolume : 0.0f; }
 
 void TAppSound::Destroy() {
   chn = 0;
@@ -141,4 +143,29 @@ TAppSound* CreateAppSound(const std::string& path, int looped, int music) {
   s->isMusic = music;
   s->Load();
   return s;
+}
+
+void ApplySoundSettings() {
+  auto& a = plat::Snd();
+  for (TAppSound* s : GlobalSnd::ActiveSounds) {
+    if (s->chn) a.SetVolume(s->chn, s->Gain());
+  }
+  if (GlobalSnd::CurrMusic && GlobalSnd::MusicChannel) {
+    plat::Channel ch = GlobalSnd::MusicChannel;
+    if (MusicOn) {
+      a.SetVolume(ch, GlobalSnd::MusicFade * GlobalSnd::CurrMusic->Vol * MusicVolume);
+      if (a.Paused(ch)) a.Resume(ch);
+    } else if (a.Playing(ch)) {
+      a.Pause(ch);
+    }
+  }
+  if (GlobalSnd::LastMusic && GlobalSnd::LastMusicChannel) {
+    if (MusicOn) {
+      a.SetVolume(GlobalSnd::LastMusicChannel,
+                  GlobalSnd::LastMusicFade * GlobalSnd::LastMusic->Vol * MusicVolume);
+    } else {
+      a.Stop(GlobalSnd::LastMusicChannel);
+      GlobalSnd::ClearLastMusic();
+    }
+  }
 }

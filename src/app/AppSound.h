@@ -37,6 +37,9 @@ class TAppSound {
   virtual void Pause();
   virtual void update();
   virtual void Destroy();
+  // The gain of its channel: its own volume under the sound volume, silent while sound
+  // is switched off.
+  float Gain() const;
 
   // One message box for all missing sound files of a run; tests reset it.
   static void ResetMissingNotice();
@@ -44,3 +47,9 @@ class TAppSound {
 
 // A sound that is not in the sounds list (voice lines), loaded at once.
 TAppSound* CreateAppSound(const std::string& path, int looped, int music);
+
+// Hands the settings (SoundVolume, MusicVolume, SoundOn, MusicOn) to every channel that
+// plays now, so that a change in the options is heard at once rather than on the next
+// frame's fade step: effects take their gain, the music its gain or its pause, and music
+// still fading out stops when music is switched off.
+void ApplySoundSettings();

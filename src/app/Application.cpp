@@ -21,6 +21,7 @@
 #include "data/TextUtil.h"
 #include "effects/Particles.h"
 #include "map/MapScreen.h"
+#include "map/MenuMap.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
@@ -101,6 +102,7 @@ void CreateAllScreens() {
   TUIObject::ClickSound = [] { GlobalSnd::Click(); };
   LinkProfileToPlay();
   LinkProfileToMap();
+  LinkMenuToMap();
   // The shared particle pool is made now, so that no effect allocates it during play.
   DefaultParticlePackage();
 }

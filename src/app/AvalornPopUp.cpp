@@ -4,6 +4,9 @@
 #include "app/Tunables.h"
 #include "data/MathUtil.h"
 #include "platform/Canvas.h"
+#include "platform/Input.h"
+#include "platform/Platform.h"
+#include "scene/UIObject.h"
 
 int TAvalornPopUp::SideCounter = 0;
 
@@ -62,4 +65,23 @@ void TAvalornPopUp::UpdateHide() {
     Unlock();
     Hide();
   }
+}
+
+void TAvalornPopUp::Hide() {
+  TPopUp::Hide();
+  plat::In().Flush();
+}
+
+void TAvalornPopUp::Update() {
+  TPopUp::Update();
+  // Keys wait until the window has come to rest: a press during the slide would act on a
+  // window the player has not seen yet. Only the top pop-up is updated.
+  if (!isEnabled || isLocked || PopUpStatus != 2) return;
+  plat::Input& in = plat::In();
+  TUIObject* pressed = nullptr;
+  if (TUIObject* b = DefaultButton(); b && in.KeyHit(plat::KeyReturn)) pressed = b;
+  if (TUIObject* b = CancelButton(); !pressed && b && in.KeyHit(plat::KeyEscape)) pressed = b;
+  if (!pressed || !pressed->isEnabled || !pressed->isActivated) return;
+  pressed->isPressed = 1;
+  if (TUIObject::ClickSound) TUIObject::ClickSound();
 }

@@ -4,6 +4,8 @@
 
 #include "app/PopUp.h"
 
+class TUIObject;
+
 class TAvalornPopUp : public TPopUp {
  public:
   TAvalornPopUp();
@@ -20,7 +22,19 @@ class TAvalornPopUp : public TPopUp {
   virtual void GoShow();
   virtual void SetSide();
 
+  // The buttons Enter and Escape press while this pop-up is on top and at rest: its
+  // default button and its cancel button. None by default, and then the key is not
+  // taken, so that a pop-up that reads its keys itself still gets them.
+  virtual TUIObject* DefaultButton() { return nullptr; }
+  virtual TUIObject* CancelButton() { return nullptr; }
+
   void UpdateObjectType() override;
+  // What was typed or clicked for this window and not taken stays with it: the screen
+  // below does not get a stale Escape or Enter.
+  void Hide() override;
+  // After the widgets' own update, Enter and Escape press the buttons above: the press
+  // then reaches Interface as a click would, with its sound.
+  void Update() override;
 
   static int SideCounter;
 };

@@ -20,19 +20,6 @@ void CaptureSink(const std::string& line, void* user) {
   static_cast<TDataMessageCapture*>(user)->lines.push_back(line);
 }
 
-uint32_t UpperChar(uint32_t c) {
-  if (c < 128) return (c >= 'a' && c <= 'z') ? c - 32 : c;
-  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
-  if (c == 0xFF) return 0x178;
-  if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return c & ~1u;
-  if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return (c & 1u) ? c : c - 1;
-  if (c == 0x3C2) return 0x3A3;
-  if (c >= 0x3B1 && c <= 0x3C9) return c - 0x20;
-  if (c >= 0x430 && c <= 0x44F) return c - 0x20;
-  if (c >= 0x450 && c <= 0x45F) return c - 0x50;
-  return c;
-}
-
 uint32_t LowerChar(uint32_t c) {
   if (c < 128) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
   if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
@@ -68,6 +55,90 @@ std::string MapCase(std::string_view s) {
 }
 
 }  // namespace
+
+uint32_t UpperCaseChar(uint32_t c) {
+  if (c < 128) return (c >= 'a' && c <= 'z') ? c - 32 : c;
+  // Pairs where the lower-case letter follows its capital (even capital, odd small), and
+  // the runs where it is the other way round.
+  auto evenPair = [&](uint32_t from, uint32_t to) { return c >= from && c <= to; };
+  if (c < 0x100) {
+    if (c == 0xB5) return 0x39C;  // micro sign: Greek mu
+    if (c == 0xFF) return 0x178;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    return c;
+  }
+  if (c < 0x180) {
+    if (c == 0x131) return 'I';  // dotless i
+    if (c == 0x17F) return 'S';  // long s
+    if (evenPair(0x100, 0x12F) || evenPair(0x132, 0x137) || evenPair(0x14A, 0x177)) return c & ~1u;
+    if (evenPair(0x139, 0x148) || evenPair(0x179, 0x17E)) return (c & 1u) ? c : c - 1;
+    return c;
+  }
+  if (c < 0x250) {
+    // Latin Extended-B: only the runs of plain pairs (Romanian comma letters among them).
+    if (evenPair(0x200, 0x21F) || evenPair(0x222, 0x233)) return c & ~1u;
+    return c;
+  }
+  if (c >= 0x370 && c < 0x400) {
+    switch (c) {
+      case 0x371:
+      case 0x373:
+      case 0x377:
+        return c - 1;
+      case 0x37B:
+      case 0x37C:
+      case 0x37D:
+        return c + 0x82;
+      case 0x3AC:
+        return 0x386;
+      case 0x3C2:
+        return 0x3A3;  // final sigma
+      case 0x3CC:
+        return 0x38C;
+      case 0x3CD:
+      case 0x3CE:
+        return c - 0x3F;
+      case 0x3D0:
+        return 0x392;
+      case 0x3D1:
+        return 0x398;
+      case 0x3D5:
+        return 0x3A6;
+      case 0x3D6:
+        return 0x3A0;
+      case 0x3D7:
+        return 0x3CF;
+      case 0x3F0:
+        return 0x39A;
+      case 0x3F1:
+        return 0x3A1;
+      case 0x3F2:
+        return 0x3F9;
+      case 0x3F3:
+        return 0x37F;
+      case 0x3F5:
+        return 0x395;
+      case 0x3F8:
+      case 0x3FB:
+        return c - 1;
+      default:
+        break;
+    }
+    if (c >= 0x3AD && c <= 0x3AF) return c - 0x25;
+    if (c >= 0x3B1 && c <= 0x3CB) return c - 0x20;
+    if (evenPair(0x3D8, 0x3EF)) return c & ~1u;
+    return c;
+  }
+  if (c >= 0x400 && c < 0x530) {
+    if (c >= 0x430 && c <= 0x44F) return c - 0x20;
+    if (c >= 0x450 && c <= 0x45F) return c - 0x50;
+    if (c == 0x4CF) return 0x4C0;
+    if (evenPair(0x460, 0x481) || evenPair(0x48A, 0x4BF) || evenPair(0x4D0, 0x52F)) return c & ~1u;
+    if (evenPair(0x4C1, 0x4CE)) return (c & 1u) ? c : c - 1;
+    return c;
+  }
+  return c;
+}
 
 void SetDataMessageSink(TDataMessageSink sink, void* user) {
   gSink = sink ? sink : StdoutSink;
@@ -119,7 +190,7 @@ std::vector<std::string> SplitNonEmpty(std::string_view text, char sep) {
   return out;
 }
 
-std::string UpperCase(std::string_view s) { return MapCase<UpperChar>(s); }
+std::string UpperCase(std::string_view s) { return MapCase<UpperCaseChar>(s); }
 std::string LowerCase(std::string_view s) { return MapCase<LowerChar>(s); }
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
@@ -128,11 +199,11 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
     auto ca = static_cast<unsigned char>(a[i]);
     auto cb = static_cast<unsigned char>(b[j]);
     if (ca < 128 && cb < 128) {
-      if (UpperChar(ca) != UpperChar(cb)) return false;
+      if (UpperCaseChar(ca) != UpperCaseChar(cb)) return false;
       ++i;
       ++j;
     } else {
-      if (UpperChar(DecodeUtf8(a, i)) != UpperChar(DecodeUtf8(b, j))) return false;
+      if (UpperCaseChar(DecodeUtf8(a, i)) != UpperCaseChar(DecodeUtf8(b, j))) return false;
     }
   }
   return i == a.size() && j == b.size();

@@ -43,8 +43,22 @@ std::vector<std::string> SplitTerminated(std::string_view text, char sep);
 // Only the fields that are not empty: " a  b " at ' ' gives {"a", "b"}; "" gives {}.
 std::vector<std::string> SplitNonEmpty(std::string_view text, char sep);
 
-// Upper- and lower-casing of UTF-8 text, ASCII fast, with the common Latin, Greek and
-// Cyrillic letters.
+// The capital of one character, one character for one (the simple case mapping of the
+// Unicode tables), for ASCII, Latin-1, Latin Extended-A, the plain pairs of Latin
+// Extended-B (Romanian comma letters among them), Greek and Coptic, Cyrillic and its
+// supplement. Edge cases:
+// - letters whose capital is more than one character keep their form: ß (U+00DF),
+//   ŉ (U+0149), ΐ (U+0390), ΰ (U+03B0); so a text never changes its length in characters;
+// - some capitals leave the block of their small letter: ÿ -> Ÿ (U+0178), µ (micro sign)
+//   -> Greek Μ (U+039C), dotless ı -> I and long ſ -> S (both plain ASCII);
+// - final ς -> Σ, and the accented Greek vowels keep their accent (ά -> Ά, ϊ -> Ϊ);
+// - no language rules: i -> I always (never the Turkish İ), İ (U+0130) stays as it is;
+// - capitals, other scripts (polytonic Greek, Armenian, ...) and every code that is
+//   not a letter come back unchanged.
+uint32_t UpperCaseChar(uint32_t cp);
+
+// Upper- and lower-casing of UTF-8 text, ASCII fast. UpperCase maps each character by
+// UpperCaseChar; LowerCase knows the common Latin, Greek and Cyrillic letters.
 std::string UpperCase(std::string_view s);
 std::string LowerCase(std::string_view s);
 bool EqualsNoCase(std::string_view a, std::string_view b);

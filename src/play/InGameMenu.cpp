@@ -1,27 +1,17 @@
 #include "play/InGameMenu.h"
 
-#include <functional>
-#include <string>
-
 #include "app/AllScreens.h"
 #include "app/Crosser.h"
 #include "play/MainGame.h"
 #include "play/PlayPaths.h"
 #include "profile/MainMenu.h"
+#include "profile/Options.h"
 #include "profile/Profile.h"
+#include "profile/YesOrNo.h"
 #include "scene/UIImage.h"
 #include "scene/UILightButton.h"
 
 TInGameMenu::TInGameMenu() { Init(111, "InGameMenu", 1); }
-
-namespace {
-// The question goes to the yes/no pop-up once it exists; until then the choice is
-// taken as it was made.
-void Ask(const std::string& question, const std::function<void()>& yes) {
-  (void)question;
-  yes();
-}
-}  // namespace
 
 void TInGameMenu::OnSetup() {
   Panel =
@@ -34,8 +24,6 @@ void TInGameMenu::OnSetup() {
                                       245, Panel, 0.5f);
   ButtonMenu = CreateUILightButton(LocalisedPath("/gfx/inGameMenu/InGameToMenuButton.png"), 80, 312,
                                    Panel, 0.5f);
-  // The options pop-up is not built yet: its button stays hidden until it is.
-  ButtonOptions->Disable();
 }
 
 void TInGameMenu::YesRestart() { ChangeScreen(MainGame, RestartFunction); }
@@ -48,13 +36,19 @@ void TInGameMenu::Interface() {
   if (ButtonResume->isPressed) {
     GoHide();
   } else if (ButtonRestart->isPressed) {
-    Ask(GetTxt(1), YesRestart);
-  } else if (ButtonOptions->isPressed && ButtonOptions->isEnabled) {
-    // Shown only once the options pop-up can be used.
+    // No: the question slides away and this menu is back as it was.
+    AskQuestion(GetTxt(1), YesRestart, nullptr);
+  } else if (ButtonOptions->isPressed) {
+    // Over this menu, which is on top again once the options are closed.
+    if (Options) Options->GoShow();
   } else if (ButtonMenu->isPressed) {
-    Ask(GetTxt(2), YesMenu);
+    AskQuestion(GetTxt(2), YesMenu, nullptr);
   } else {
     return;
   }
   ClearButtons();
 }
+
+TUIObject* TInGameMenu::DefaultButton() { return ButtonResume; }
+
+TUIObject* TInGameMenu::CancelButton() { return ButtonResume; }

@@ -23,4 +23,7 @@ class TInGameMenu : public TAvalornPopUp {
   void OnUpdate() override {}
   void OnShow() override {}
   void Interface() override;
+  // Enter and Escape both resume.
+  TUIObject* DefaultButton() override;
+  TUIObject* CancelButton() override;
 };

@@ -43,3 +43,7 @@ void TLosePopUp::Interface() {
     GoMenu();
   }
 }
+
+TUIObject* TLosePopUp::DefaultButton() { return ButtonReplay; }
+
+TUIObject* TLosePopUp::CancelButton() { return ButtonMenu; }

@@ -24,4 +24,7 @@ class TLosePopUp : public TAvalornPopUp {
 
   void OnSetup() override;
   void Interface() override;
+  // Enter replays, Escape leaves for the main menu.
+  TUIObject* DefaultButton() override;
+  TUIObject* CancelButton() override;
 };

@@ -1375,12 +1375,14 @@ int TMainGame::DrawCursor() {
 // ---------------------------------------------------------------- input
 
 void TMainGame::Interface() {
-  if (MenuButton && MenuButton->isPressed) {
+  auto& in = plat::In();
+  // Escape is the menu button's key.
+  const bool escape = in.KeyHit(plat::KeyEscape) > 0;
+  if (escape || (MenuButton && MenuButton->isPressed)) {
     GoMenu();
     return;
   }
   if (!MarkerCheats || State != NORMAL) return;
-  auto& in = plat::In();
   if (in.KeyHit('S')) NoMoreMoves();
   if (in.KeyHit('W')) CheatWin();
   if (State == NORMAL && in.KeyHit('L')) LOSE();

@@ -46,3 +46,5 @@ void TPickMode::Interface() {
     Go();
   }
 }
+
+TUIObject* TPickMode::CancelButton() { return ButtonOk; }

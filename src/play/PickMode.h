@@ -22,4 +22,6 @@ class TPickMode : public TAvalornPopUp {
   void OnSetup() override;
   void OnShow() override {}
   void Interface() override;
+  // Escape cancels. Enter presses nothing: the mode is the player's choice.
+  TUIObject* CancelButton() override;
 };
