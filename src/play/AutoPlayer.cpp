@@ -21,6 +21,7 @@
 #include "play/MainGame.h"
 #include "play/PickMode.h"
 #include "play/Summary.h"
+#include "profile/EnterName.h"
 #include "profile/MainMenu.h"
 #include "profile/Profile.h"
 #include "scene/UILightButton.h"
@@ -129,6 +130,9 @@ void TAutoPlayer::Decide() {
       if (LevelSummary->state == 1 && CentreOf(LevelSummary->ButtonOk, &x, &y)) Click(x, y);
     } else if (top == static_cast<TPopUp*>(Lose)) {
       if (CentreOf(Lose->ButtonReplay, &x, &y)) Click(x, y);
+    } else if (top == static_cast<TPopUp*>(EnterName)) {
+      // The first start asks for a name; an empty one gives the default name.
+      if (EnterName->PopUpStatus == 2 && CentreOf(EnterName->ButtonOk, &x, &y)) Click(x, y);
     } else if (top == static_cast<TPopUp*>(PickMode)) {
       const TUIObject* b = PickedMode == 1 ? static_cast<const TUIObject*>(PickMode->ButtonTImed)
                                            : static_cast<const TUIObject*>(PickMode->ButtonRelaxed);

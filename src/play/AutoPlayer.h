@@ -1,10 +1,10 @@
 #pragma once
 // The autoplayer: plays the real game through the pointer, as a person would. It stands
 // in for the input layer's mouse (keys still come from the keyboard), looks at the
-// screen that is current, and clicks the menu's Play button, the pick-mode choice, on
-// the map the cheapest building its gold pays for and then Play, swaps on the board, and
-// the buttons of the summary and the lose pop-up. It prints one line per level played
-// and one per building bought.
+// screen that is current, and clicks the name entry's OK (the default name), the menu's
+// Play button, the pick-mode choice, on the map the cheapest building its gold pays for
+// and then Play, swaps on the board, and the buttons of the summary and the lose pop-up. It prints
+// one line per level played and one per building bought.
 
 #include <cstdint>
 #include <deque>
