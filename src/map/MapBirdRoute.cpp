@@ -10,20 +10,6 @@
 #include "platform/Random.h"
 #include "scene/UIImage.h"
 
-namespace {
-
-TDim ReadArea(const TBlockFileRef& root, const std::string& key) {
-  const std::vector<float> v = MapEntryNumbers(root, key);
-  TDim d;
-  d.SetData(v.size() > 0 ? v[0] : 0, v.size() > 1 ? v[1] : 0, v.size() > 2 ? v[2] : 0,
-            v.size() > 3 ? v[3] : 0);
-  return d;
-}
-
-float Number(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
-}  // namespace
-
 float TMapBird::Alpha() const {
   if (p < 0.1f) return p / 0.1f;
   if (p <= 0.9f) return 1;
@@ -35,17 +21,17 @@ int TMapBirdRoute::Load(const std::string& path, const std::string& imageDir) {
   Birds.assign(kMaxBirds, TMapBird{});
   NextEmission = 0;
   TBlockFileRef root = ReadBlockFile(path);
-  Dim = ReadArea(root, "Dim");
-  TargetDim = ReadArea(root, "TargetDim");
+  Dim = MapEntryArea(root, "Dim");
+  TargetDim = MapEntryArea(root, "TargetDim");
   const std::vector<float> speed = MapEntryNumbers(root, "Speed");
   const std::vector<float> emission = MapEntryNumbers(root, "Emission");
-  SpeedMin = Number(speed, 0), SpeedMax = Number(speed, 1);
-  Rotation = Number(MapEntryNumbers(root, "Rotation"), 0);
-  EmissionMin = static_cast<int>(Number(emission, 0));
-  EmissionMax = static_cast<int>(Number(emission, 1));
-  StartSpread = static_cast<int>(Number(emission, 2));
-  CountMin = static_cast<int>(Number(emission, 3));
-  CountMax = static_cast<int>(Number(emission, 4));
+  SpeedMin = MapNumber(speed, 0), SpeedMax = MapNumber(speed, 1);
+  Rotation = MapNumber(MapEntryNumbers(root, "Rotation"), 0);
+  EmissionMin = static_cast<int>(MapNumber(emission, 0));
+  EmissionMax = static_cast<int>(MapNumber(emission, 1));
+  StartSpread = static_cast<int>(MapNumber(emission, 2));
+  CountMin = static_cast<int>(MapNumber(emission, 3));
+  CountMax = static_cast<int>(MapNumber(emission, 4));
   Images = LoadAmbienceImages(root, imageDir);
   return 0;
 }

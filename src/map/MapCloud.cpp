@@ -10,35 +10,20 @@
 #include "platform/Random.h"
 #include "scene/UIImage.h"
 
-namespace {
-
-// The area's rectangle from "Dim" (x, y, w, h).
-TDim ReadArea(const TBlockFileRef& root, const std::string& key) {
-  const std::vector<float> v = MapEntryNumbers(root, key);
-  TDim d;
-  d.SetData(v.size() > 0 ? v[0] : 0, v.size() > 1 ? v[1] : 0, v.size() > 2 ? v[2] : 0,
-            v.size() > 3 ? v[3] : 0);
-  return d;
-}
-
-float Number(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
-}  // namespace
-
 int TMapCloud::Load(const std::string& path, const std::string& imageDir) {
   Images.clear();
   Clouds.assign(kMaxClouds, TCloudObj2{});
   NextEmission = 0;
   TBlockFileRef root = ReadBlockFile(path);
-  Dim = ReadArea(root, "Dim");
+  Dim = MapEntryArea(root, "Dim");
   const std::vector<float> speed = MapEntryNumbers(root, "Speed");
   const std::vector<float> alpha = MapEntryNumbers(root, "Alpha");
   const std::vector<float> emission = MapEntryNumbers(root, "Emission");
-  SpeedMin = Number(speed, 0), SpeedMax = Number(speed, 1);
-  AlphaMin = Number(alpha, 0), AlphaMax = Number(alpha, 1);
-  EmissionMin = static_cast<int>(Number(emission, 0));
-  EmissionMax = static_cast<int>(Number(emission, 1));
-  EmissionCount = static_cast<int>(Number(emission, 2));
+  SpeedMin = MapNumber(speed, 0), SpeedMax = MapNumber(speed, 1);
+  AlphaMin = MapNumber(alpha, 0), AlphaMax = MapNumber(alpha, 1);
+  EmissionMin = static_cast<int>(MapNumber(emission, 0));
+  EmissionMax = static_cast<int>(MapNumber(emission, 1));
+  EmissionCount = static_cast<int>(MapNumber(emission, 2));
   Images = LoadAmbienceImages(root, imageDir);
   return 0;
 }

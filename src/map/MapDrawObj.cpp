@@ -419,3 +419,14 @@ std::vector<plat::ImageRef> LoadAmbienceImages(const TBlockFileRef& root, const 
   }
   return images;
 }
+
+float MapNumber(const std::vector<float>& numbers, size_t i) {
+  return i < numbers.size() ? numbers[i] : 0;
+}
+
+TDim MapEntryArea(const TBlockFileRef& block, const std::string& key) {
+  const std::vector<float> v = MapEntryNumbers(block, key);
+  TDim d;
+  d.SetData(MapNumber(v, 0), MapNumber(v, 1), MapNumber(v, 2), MapNumber(v, 3));
+  return d;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/BlockFile.h"
+#include "data/Dim.h"
 #include "data/Timers.h"
 #include "platform/Graphics.h"
 
@@ -157,6 +158,10 @@ class TMapTwirl : public TMapDrawImage {
 // The numbers of an entry of the map's data files, written either as values (Dim = 10, 20)
 // or as one text (Dim = "10,20"); empty when the entry is missing.
 std::vector<float> MapEntryNumbers(const TBlockFileRef& block, const std::string& key);
+// Value i of such a list, 0 past its end.
+float MapNumber(const std::vector<float>& numbers, size_t i);
+// A rectangle entry (x, y, w, h); missing values are 0.
+TDim MapEntryArea(const TBlockFileRef& block, const std::string& key);
 // The pictures an ambience file lists in its "Images" block (entries "url", relative to
 // dir), centred; missing ones are left out.
 std::vector<plat::ImageRef> LoadAmbienceImages(const TBlockFileRef& root, const std::string& dir);

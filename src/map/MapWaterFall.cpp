@@ -12,8 +12,6 @@
 
 namespace {
 
-float Number(const std::vector<float>& v, size_t i) { return i < v.size() ? v[i] : 0; }
-
 // Pool size when the file gives none.
 constexpr int kDefaultDrops = 300;
 // Control points of a fall that bends: offsets from the drop's start, each moved by up to
@@ -29,20 +27,19 @@ TMapWaterFall& TMapWaterFall::operator=(TMapWaterFall&&) noexcept = default;
 
 int TMapWaterFall::Load(const std::string& path) {
   TBlockFileRef root = ReadBlockFile(path);
-  const std::vector<float> dim = MapEntryNumbers(root, "Dim");
-  Dim.SetData(Number(dim, 0), Number(dim, 1), Number(dim, 2), Number(dim, 3));
-  Particles = static_cast<int>(Number(MapEntryNumbers(root, "Particles"), 0));
+  Dim = MapEntryArea(root, "Dim");
+  Particles = static_cast<int>(MapNumber(MapEntryNumbers(root, "Particles"), 0));
   const std::vector<float> distance = MapEntryNumbers(root, "Distance");
-  DistanceMin = Number(distance, 0), DistanceMax = Number(distance, 1);
-  Spread = Number(MapEntryNumbers(root, "Spread"), 0);
+  DistanceMin = MapNumber(distance, 0), DistanceMax = MapNumber(distance, 1);
+  Spread = MapNumber(MapEntryNumbers(root, "Spread"), 0);
   const std::vector<float> life = MapEntryNumbers(root, "LifeTime");
-  LifeMin = static_cast<int>(Number(life, 0)), LifeMax = static_cast<int>(Number(life, 1));
+  LifeMin = static_cast<int>(MapNumber(life, 0)), LifeMax = static_cast<int>(MapNumber(life, 1));
   const std::vector<float> emission = MapEntryNumbers(root, "Emission");
-  EmissionTime = static_cast<int>(Number(emission, 0));
-  EmissionCount = static_cast<int>(Number(emission, 1));
-  Size = static_cast<int>(Number(MapEntryNumbers(root, "Size"), 0));
-  Turn = static_cast<int>(Number(MapEntryNumbers(root, "Turn"), 0));
-  Side = static_cast<int>(Number(MapEntryNumbers(root, "Side"), 0));
+  EmissionTime = static_cast<int>(MapNumber(emission, 0));
+  EmissionCount = static_cast<int>(MapNumber(emission, 1));
+  Size = static_cast<int>(MapNumber(MapEntryNumbers(root, "Size"), 0));
+  Turn = static_cast<int>(MapNumber(MapEntryNumbers(root, "Turn"), 0));
+  Side = static_cast<int>(MapNumber(MapEntryNumbers(root, "Side"), 0));
   Package = CreateParticlePackage(Particles > 0 ? Particles : kDefaultDrops);
   NextEmission = 0;
   return 0;
