@@ -4,6 +4,7 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 find_package(OpenGL REQUIRED)
 find_package(PNG REQUIRED)
 find_package(JPEG REQUIRED)
@@ -12,5 +13,5 @@ find_package(Freetype REQUIRED)
 find_package(Threads REQUIRED)
 
 set(AVALORN_PLATFORM_LIBRARIES
-  PkgConfig::SDL2 PkgConfig::OPENAL PkgConfig::VORBISFILE OpenGL::GL
+  PkgConfig::SDL2 PkgConfig::OPENAL PkgConfig::VORBISFILE PkgConfig::LIBZIP OpenGL::GL
   PNG::PNG JPEG::JPEG ZLIB::ZLIB Freetype::Freetype Threads::Threads)

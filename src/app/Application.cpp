@@ -20,6 +20,8 @@
 #include "data/Log.h"
 #include "data/TextUtil.h"
 #include "effects/Particles.h"
+#include "map/Map.h"
+#include "map/MapHooks.h"
 #include "map/MapScreen.h"
 #include "map/MenuMap.h"
 #include "platform/Files.h"
@@ -39,12 +41,14 @@
 #include "profile/EnterName.h"
 #include "profile/MainMenu.h"
 #include "profile/Options.h"
+#include "profile/Profile.h"
 #include "profile/Profiles.h"
 #include "profile/Scores.h"
 #include "profile/YesOrNo.h"
 #include "scene/Mouse.h"
 #include "scene/UIObject.h"
 #include "story/CharactersLoader.h"
+#include "story/Dialog.h"
 #include "story/DialogShow.h"
 #include "story/DialogsPopUp.h"
 #include "story/Intro.h"
@@ -63,6 +67,21 @@ plat::SingleInstance instanceSlot;
 // teardown is safe; and main() shuts the platform down once the game returns, after
 // which no screen may give back a picture or a sound. The process's end returns the
 // memory.
+// The dialogs are asked at the story's moments by the map (its hooks) and answer the
+// profile which dialog ids still exist.
+static void LinkDialogs() {
+  TMapHooks& hooks = MapHooks();
+  hooks.CheckBuildDialogs = [](int id) { Dialogs->CheckDialogs_Build(id); };
+  hooks.CheckMapEnterDialogs = [] { Dialogs->CheckDialogs_MapEnter(); };
+  hooks.CheckChapterDialogs = [] { Dialogs->CheckDialogs_Chapter_Start(); };
+  hooks.HasBuildDialog = [](int id) { return Dialogs->isDialogAfterBuild(id); };
+  Dialogs->MapEtap = [] { return MapScreen && MapScreen->Map ? MapScreen->Map->Etap : 0; };
+  Dialogs->OnDialogStart = [] {
+    if (MapScreen) MapScreen->ThereWillBeDialog = 0;
+  };
+  ProfileLinks().DialogExists = [](int id) { return FindDialog(id) != nullptr; };
+}
+
 void CreateAllScreens() {
   LoadingScreen = new TLoadingScreen();
   LoadingScreen->Init(-1, "LoadingScreen", 0);
@@ -103,6 +122,7 @@ void CreateAllScreens() {
   LinkProfileToPlay();
   LinkProfileToMap();
   LinkMenuToMap();
+  LinkDialogs();
   // The shared particle pool is made now, so that no effect allocates it during play.
   DefaultParticlePackage();
 }
@@ -181,6 +201,7 @@ int RunApplication(const TStartOptions& options) {
   // The window icon comes from a picture beside the data, not from the program file.
   std::string icon = BaseDir + "gfx/icon.png";
   if (plat::FileExists(icon)) plat::Win().SetIcon(plat::ResolvePath(icon));
+  CheckCompiledDialogs();
   LoadTunables();
   {
     TSplash splash;

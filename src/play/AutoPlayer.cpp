@@ -27,6 +27,8 @@
 #include "scene/UILightButton.h"
 #include "scene/UIObject.h"
 #include "scene/UITextButton.h"
+#include "story/Dialog.h"
+#include "story/DialogsPopUp.h"
 
 TAutoPlayer* AutoPlayer = nullptr;
 
@@ -113,6 +115,18 @@ void TAutoPlayer::WatchLevel() {
   lastState_ = state;
 }
 
+void TAutoPlayer::DecideInDialog() {
+  TDialog* d = Dialogs->CurrDialog;
+  const TDialogPart* part = d ? d->CurrPart : nullptr;
+  if (part != lastPart_) {
+    lastPart_ = part;
+    partFrames_ = 0;
+  }
+  // Each speech is read, then a click anywhere but on the skip button brings the next.
+  if (!dynamic_cast<const TDialogWaitForClick*>(part) || Dialogs->YPer > 0) return;
+  if (++partFrames_ == kSpeechFrames) Click(512, 560);
+}
+
 void TAutoPlayer::Decide() {
   float x = 0, y = 0;
   TScreen* screen = Control::CurrScreen;
@@ -120,6 +134,10 @@ void TAutoPlayer::Decide() {
   if (!TopPopUp()) lastPopUp_ = nullptr;
   if (TPopUp* top = TopPopUp()) {
     if (top->isLocked) return;
+    if (top == static_cast<TPopUp*>(Dialogs)) {
+      DecideInDialog();
+      return;
+    }
     // A person reads a window before answering it.
     if (top != lastPopUp_) {
       lastPopUp_ = top;
@@ -209,6 +227,12 @@ void TAutoPlayer::TakeShots() {
   if (PickMode && TopPopUp() == static_cast<TPopUp*>(PickMode)) {
     if (popUpFrames_ == 60) Shot("pickmode");
     return;
+  }
+  // The first speech of each dialog, once its cloud is up.
+  if (Dialogs && TopPopUp() == static_cast<TPopUp*>(Dialogs) && Dialogs->CurrDialog &&
+      (Dialogs->LeftTalk || Dialogs->RightTalk) && shotDialog_ != Dialogs->CurrDialog->id) {
+    shotDialog_ = Dialogs->CurrDialog->id;
+    Shot("dialog-" + std::to_string(shotDialog_));
   }
   if (MapScreen && Control::CurrScreen == static_cast<TScreen*>(MapScreen)) {
     if (++mapFrames_ == 30) Shot("map");

@@ -47,6 +47,8 @@ class TAutoPlayer : public plat::Input {
   void Click(float x, float y);
   void Swap(float x1, float y1, float x2, float y2);
   void Decide();
+  // In a dialog: reads each speech, then clicks for the next.
+  void DecideInDialog();
   void WatchLevel();
   // On the map: buys the cheapest building the gold pays for, then plays on.
   void DecideOnMap();
@@ -64,6 +66,11 @@ class TAutoPlayer : public plat::Input {
   const void* lastPopUp_ = nullptr;
   int popUpFrames_ = 0;
   static constexpr int kReadFrames = 90;
+  // Frames a speech of a dialog is read for before the click to the next.
+  static constexpr int kSpeechFrames = 45;
+  const void* lastPart_ = nullptr;
+  int partFrames_ = 0;
+  int shotDialog_ = 0;  // the dialog last photographed
   std::set<std::string> shotsTaken_;
   int shotState_ = -1;
   int stateFrames_ = 0;

@@ -44,6 +44,7 @@
 #include "scene/UILightButton.h"
 #include "scene/UIStar.h"
 #include "scene/UIText.h"
+#include "story/DialogsPopUp.h"
 
 namespace {
 
@@ -684,6 +685,7 @@ int TMainGame::UpdateState_BEGIN() {
   LowerPanel->MoveIn(TUIDirection::Down, 0.02f, 0);
   UpperPanel->MoveIn(TUIDirection::Up, 0.02f, 0);
   State = NORMAL;
+  if (Dialogs) Dialogs->CheckDialogs_Level_Begin();
   // The level clock starts with play, not with the fly-in: the first second is counted
   // on the first frame of play.
   NextSecond = Now();

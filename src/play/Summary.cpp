@@ -102,6 +102,8 @@ TSummary::~TSummary() {
 
 void TSummary::OnSetup() {
   CenterPoint = CreateAppObj("Center", 512, 384, this);
+  // The characters loader runs before the pop-ups are set up.
+  Char = CreateChar(10);
   Panel =
       CreateUIImage(LocalisedPath("/gfx/Summary/StageResultWindow.png"), -203, -222, CenterPoint);
   // The same picture as the name entry's OK button, loaded here so that the summary does
@@ -142,6 +144,7 @@ int TSummary::PrepareState() {
     CenterPoint->SetXY(512, -384);
   }
   CharPer = dCharPer = 0;
+  if (Char) Char->Reset();
   return 0;
 }
 
@@ -189,7 +192,18 @@ int TSummary::PrepareStats() {
   return 0;
 }
 
+int TSummary::DrawChar() {
+  if (!Char) return 0;
+  float alpha = state == 2 ? 1 - Per : 1.0f;
+  // Slides in from the right to x 680 and sways by 8 px either way.
+  float charX = 1680 - 1000 * SinD(90 * CharPer) + CosD(180 * PulsarValue) * 8;
+  Char->Draw(charX, 0, 1, 0.75f, alpha);
+  plat::Gfx().SetAlpha(1);
+  return 0;
+}
+
 int TSummary::UpdateChar() {
+  if (Char) Char->Update();
   CharPer = ApproachValue(CharPer, dCharPer, 0.025f);
   PulsarValue += PulsarDir * 0.005f * Delta;
   if (PulsarValue >= 1) PulsarValue = 1, PulsarDir = -1;

@@ -12,6 +12,7 @@
 #include "data/Img.h"
 #include "data/TextClass.h"
 #include "effects/Particles.h"
+#include "story/Char.h"
 
 class TUIImage;
 class TUILightButton;
@@ -59,6 +60,7 @@ class TSummary : public TPopUp {
   float PulsarDir = 1;
   int state = 0;  // 0 coming in, 1 shown, 2 going out
   float Per = 0;
+  std::unique_ptr<TChar> Char;  // the priestess who congratulates the player
   float CharPer = 0, dCharPer = 0;
   TAppObj* TimedMode = nullptr;
   std::unique_ptr<TGoldCounter> TimedScore, TimedTime, TimedGold, TimedTotal;
@@ -70,7 +72,7 @@ class TSummary : public TPopUp {
   std::unique_ptr<TParticlePackage> Package;
 
   virtual int SetupTimed();
-  virtual int DrawChar() { return 0; }
+  virtual int DrawChar();
   virtual int UpdateChar();
   virtual int Update_Begin();
   virtual int Update_End();

@@ -6,4 +6,6 @@
 class TCharactersLoader : public TLoader {
  public:
   TCharactersLoader();
+  // Makes the thirteen characters and reads where their portraits stand.
+  void OnSetup() override;
 };

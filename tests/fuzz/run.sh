@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Builds the data readers' fuzz targets with clang (libFuzzer, AddressSanitizer,
-# UndefinedBehaviorSanitizer) into build-fuzz/ and runs each for a bounded time, seeded
-# with the game's own data files and the test fixtures. Any crash, leak, sanitizer
-# report or hang fails the run. FUZZ_SECONDS sets the time per target (at least 30).
+# UndefinedBehaviorSanitizer) into build-fuzz/ (or FUZZ_BUILD_DIR, absolute or relative to
+# the repository) and runs each for a bounded time, seeded with the game's own data files
+# and the test fixtures. Any crash, leak, sanitizer report or hang fails the run.
+# FUZZ_SECONDS sets the time per target (at least 30).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
-out=$root/build-fuzz
+out=${FUZZ_BUILD_DIR:-build-fuzz}
+[[ $out == /* ]] || out=$root/$out
 seconds=${FUZZ_SECONDS:-30}
 ((seconds < 30)) && seconds=30
 
@@ -24,12 +26,12 @@ i=0
 while IFS= read -r -d '' f; do
   cp "$f" "$seeds/$i-$(basename "$f")"
   i=$((i + 1))
-done < <(find Game tests/fixtures tests/fuzz/regressions -type f \( -name '*.txt' -o -name '*.ini' \) -size -256k -print0)
+done < <(find Game tests/fixtures tests/fuzz/regressions -type f \( -name '*.txt' -o -name '*.ini' -o -name '*.avo' \) -size -256k -print0)
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
-for t in block keypath tunables values; do
+for t in block keypath tunables values avo_gfxs avo_vectors avo_anims; do
   corpus=$out/corpus-$t
   mkdir -p "$corpus"
   echo "fuzz_$t: ${seconds}s"

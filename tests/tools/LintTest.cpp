@@ -78,6 +78,21 @@ const Expected kBroken[] = {
     {"fixed path of the code", "Game/gfx/font.ttf: missing: the game loads this file"},
     {"fixed path in the language folder",
      "Game/Local/en/appname.txt: missing: the game loads this file"},
+    {"dialog speaker without a character",
+     "Game/Local/en/txt/DialogsInput.txt:4: no character id for the speaker 'Cy'"},
+    {"speaker id outside the characters",
+     "Game/data/DialogChars.txt: speaker 'BO' has no character id from 1 to 13"},
+    {"dialog on a map object no purchase changes",
+     "Game/Local/en/txt/DialogsInput.txt:2: this dialog can never start: no purchase shows or "
+     "hides map object 7"},
+    {"dialog on a level the campaign lacks",
+     "Game/Local/en/txt/DialogsInput.txt:6: this dialog can never start: the campaign has no "
+     "level 3 in stage 9"},
+    {"dialog on a moment nothing checks",
+     "Game/Local/en/txt/DialogsInput.txt:9: this dialog can never start: nothing ever shows a "
+     "dialog on 'LEVELFINISHED 1 1'"},
+    {"speech without its voice",
+     "Game/Local/en/txt/DialogsInput.txt:5: the voice Game/sfx/Chats/005.ogg is missing"},
 };
 
 TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
@@ -96,6 +111,8 @@ TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
   EXPECT_EQ(r.output.find("'POPUPSHOWSPEED'"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("'Chip1'"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("Ruin.png"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("DialogsInput.txt:12:"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("014.ogg"), std::string::npos) << r.output;
 }
 
 TEST(ContentLinter, FolderWithoutGameDataFails) {

@@ -14,6 +14,7 @@
 #include "data/TextUtil.h"
 #include "match3/M3LevelCheck.h"
 #include "platform/Files.h"
+#include "story/DialogConverter.h"
 
 namespace fs = std::filesystem;
 
@@ -221,7 +222,21 @@ std::vector<std::vector<std::string>> FixedPaths() {
       {"@gfx/BuyUpgrade/BuyUnactive.png"},
       {"@Txt/MapObjects.txt"},
       {"@Txt/credits.txt"},
+      // The dialogs and their characters.
+      {"@Txt/DialogsInput.txt"},
+      {"@Txt/Dialogs.txt"},
+      {"data/dialogs.dat"},
+      {"data/DialogChars.txt"},
+      {"data/CharsPositions.txt"},
+      {"gfx/gui/dialogs/cloud.png"},
+      {"@gfx/story/storyskipbutton.png"},
   };
+  for (const char* c :
+       {"Aleksander", "Angelo", "Leonidas", "Poseidon", "QueenAmara", "QueenEgypt", "Tarquinius",
+        "Themistocles", "Xerxes", "AngeliqueChar", "AtenaChar", "KingChar", "ZeusChar"}) {
+    for (const char* f : {"/gfxs.avo", "/vectors.avo", "/Anims.avo"})
+      rows.push_back({std::string("gfx/Characters/") + c + f});
+  }
   for (const char* c : {"Go", "GetReady", "Completed", "NoMatch", "TimesUp", "LifesUp"})
     rows.push_back({std::string("@gfx/captions/") + c + ".png"});
   for (int i = 0; i < 4; ++i) rows.push_back({"@gfx/mainMenu/logo-" + std::to_string(i) + ".png"});
@@ -295,6 +310,7 @@ bool TContentLinter::ExistsNoCase(const std::string& rel) const {
 TContentLinter::Kind TContentLinter::Classify(const std::string& rel) const {
   std::string l = Lower(rel);
   if (l == "game/data/globalvars.txt") return Kind::Tunables;
+  if (l == "game/data/dialogchars.txt") return Kind::Plain;  // sections; CheckDialogs reads it
   if (StartsWith(l, "game/data/match3engine/") || StartsWith(l, "game/data/levels/"))
     return Kind::KeyPath;
   std::string stem = rel.substr(0, rel.size() - 4);
@@ -357,6 +373,7 @@ std::vector<TLintProblem> TContentLinter::Run() {
   }
   CheckFixedPaths();
   CheckLevels();
+  CheckDialogs();
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const TLintProblem& a, const TLintProblem& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;
@@ -624,5 +641,106 @@ void TContentLinter::CheckFixedPaths() {
       Add(shown, 0,
           "missing: the game loads this file" +
               std::string(row.size() > 1 ? " (or its other spelling)" : ""));
+  }
+}
+
+void TContentLinter::CheckDialogs() {
+  std::string lang, localTxt;
+  if (plat::ReadText(root_ + "/Game/Local.txt", &localTxt)) lang = Trim(localTxt);
+  const std::string srcRel = "Game/Local/" + lang + "/txt/DialogsInput.txt";
+  const std::string charsRel = "Game/data/DialogChars.txt";
+  std::string source, chars;
+  if (lang.empty() || !plat::ReadText(plat::ResolvePath(root_ + "/" + srcRel), &source) ||
+      !plat::ReadText(plat::ResolvePath(root_ + "/" + charsRel), &chars))
+    return;  // the fixed paths report the missing files
+  std::vector<TDialogCharId> ids = ReadDialogCharIds(chars);
+  for (const TDialogCharId& c : ids) {
+    if (c.CharacterId < 1 || c.CharacterId > 13)
+      Add(charsRel, 0, "speaker '" + c.Char + "' has no character id from 1 to 13");
+  }
+  TConvertedDialogs converted = ConvertDialogSource(source, ids, srcRel);
+  for (const std::string& p : converted.problems) {
+    // "file:line: what"
+    size_t a = p.find(':', srcRel.size());
+    size_t b = p.find(": ", a);
+    Add(srcRel, TextToInt(p.substr(a + 1)), b == std::string::npos ? p : p.substr(b + 2));
+  }
+
+  // Which moments can come: the campaign's levels, the map objects a purchase shows or
+  // hides, the rows the building queue moves on to, the backgrounds buildings unlock.
+  std::set<std::pair<int, int>> levels;  // (level, stage)
+  for (int stage = 1; stage <= 9; ++stage) {
+    for (int level = 1; level <= 99; ++level) {
+      std::string f = "Game/data/levels/stage-" + std::to_string(stage) + "/Level-" +
+                      std::to_string(level) + ".txt";
+      if (!ExistsNoCase(f)) break;
+      levels.insert({level, stage});
+    }
+  }
+  std::set<int> queued, backgrounds;
+  int rows = 0;
+  TBlockFileRef queue =
+      ReadBlockFile(plat::ResolvePath(root_ + "/Game/data/MapScreen/ObjectsBuildingQue.txt"));
+  for (int r = 1; queue && queue->GetBlockNO_NEW("Chapter" + std::to_string(r)); ++r) {
+    TBlockFileRef row = queue->GetBlockNO_NEW("Chapter" + std::to_string(r));
+    for (int i = 0; i < row->GetSize(); ++i) queued.insert(row->GetInt(i));
+    rows = r;
+  }
+  TBlockFileRef objects =
+      ReadBlockFile(plat::ResolvePath(root_ + "/Game/data/MapScreen/MapObjects.txt"));
+  std::set<int> changing = queued;  // bought, or hidden by a purchase
+  for (const TBlockFileRef& o : BlockChildren(objects, "MapObject")) {
+    if (!queued.count(BlockInt(o, "Id"))) continue;
+    for (const std::string& id : SplitNonEmpty(BlockString(o, "HideObjects"), ' '))
+      changing.insert(TextToInt(id));
+    if (BlockExists(o, "BackgroundIndex") && BlockInt(o, "BackgroundIndex") >= 0)
+      backgrounds.insert(BlockInt(o, "BackgroundIndex"));
+  }
+
+  // The dialogs in source order, each with the line of its condition.
+  std::vector<int> conditionLines;
+  int n = 0;
+  for (const std::string& line : SplitTerminated(source, '\n')) {
+    ++n;
+    std::vector<std::string> t = SplitDialogSourceLine(line);
+    if (!t.empty() && UpperCase(Trim(t[0])) == "SHOWCONDITION") conditionLines.push_back(n);
+  }
+  TBlockFileRef compiled = ParseBlockText(converted.dialogs, "dialogs.dat");
+  std::vector<TBlockFileRef> dialogs = BlockChildren(compiled, "Dialog");
+  std::set<std::string> seenConditions;
+  for (size_t i = 0; i < dialogs.size() && i < conditionLines.size(); ++i) {
+    int line = conditionLines[i];
+    std::string cond = BlockString(dialogs[i], "ShowCondition");
+    std::vector<std::string> w = SplitNonEmpty(cond, ' ');
+    std::string kind = w.empty() ? "" : UpperCase(w[0]);
+    int a = w.size() > 1 ? TextToInt(w[1]) : 0;
+    int b = w.size() > 2 ? TextToInt(w[2]) : 0;
+    std::string why;
+    if (kind == "LEVELBEGIN") {
+      if (!levels.count({a, b}))
+        why = "the campaign has no level " + std::to_string(a) + " in stage " + std::to_string(b);
+    } else if (kind == "BUILD") {
+      if (!changing.count(a)) why = "no purchase shows or hides map object " + std::to_string(a);
+    } else if (kind == "CHAPTERSTART") {
+      // The queue moves on to rows 2 and later; the first row is there from the start.
+      if (a < 2 || a > rows) why = "the building queue never moves on to row " + std::to_string(a);
+    } else if (kind == "BACKGROUNDSHOWED") {
+      if (!backgrounds.count(a)) why = "no building unlocks background " + std::to_string(a);
+    } else if (kind != "MAPENTER") {
+      why = "nothing ever shows a dialog on '" + cond + "'";
+    }
+    if (!why.empty()) Add(srcRel, line, "this dialog can never start: " + why);
+    if (kind != "MAPENTER" && !seenConditions.insert(UpperCase(cond)).second)
+      Add(srcRel, line, "another dialog has the same condition '" + cond + "'");
+  }
+
+  // Every speech has its voice.
+  for (const TBlockFileRef& d : dialogs) {
+    for (const TBlockFileRef& part : BlockChildren(d, "Part")) {
+      if (UpperCase(BlockString(part, "type")) != "SHOWTALK") continue;
+      std::string voice = BlockString(part, "Sound");
+      if (!ExistsNoCase("Game/sfx/Chats/" + voice))
+        Add(srcRel, TextToInt(voice), "the voice Game/sfx/Chats/" + voice + " is missing");
+    }
   }
 }

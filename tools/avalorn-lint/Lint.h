@@ -34,6 +34,10 @@ class TContentLinter {
   // The campaign's level files, with the engine's own loader and move test; only where
   // the data folder holds levels.
   void CheckLevels();
+  // The dialog source: every speaker has a character, every dialog's moment can come
+  // (its level exists, its map object is bought or cleared, its queue row is reached),
+  // and every speech has its voice.
+  void CheckDialogs();
   // A reference found in a data file: a path relative to the root after the
   // placeholders are expanded, optionally "atlas|entry".
   void CheckReference(const std::string& rel, int line, const std::string& value);

@@ -28,7 +28,8 @@ class Context:
 class Job:
     # The bake library modules each kind of job runs.
     LIBS = {"font": [], "pic": [], "sfx": ["audio.py", "synth.py"],
-            "music": ["audio.py", "midi.py", "music.py"], "sheet": ["contact.py"]}
+            "music": ["audio.py", "midi.py", "music.py"], "sheet": ["contact.py"],
+            "voice": ["audio.py", "voices.py"]}
 
     def __init__(self, name, kind, sources, params=None, weight=1, after=(), always=False):
         self.name = name
@@ -56,6 +57,10 @@ class Job:
         elif self.kind == "sheet":
             import contact
             contact.bake(ctx, self.params)
+        elif self.kind == "voice":
+            import voices
+            number, speaker, text, out, recipe = self.params
+            voices.bake_line(ctx, number, speaker, text, out, voices.thawed(recipe))
         else:
             raise ValueError("unknown job kind " + self.kind)
 
@@ -118,6 +123,22 @@ def all_jobs(root):
     for t in tracks.TRACKS:
         jobs.append(Job("music/" + t["name"], "music", ["content/music/tracks.py"],
                         params=t, weight=10))
+
+    # Voices: one job per speech of the dialog source. A job's params hold its line, text
+    # and its speaker's recipe, so an edited line or a retuned voice re-bakes only the
+    # lines it changes (the source file itself is not a source: any edit would re-bake
+    # every line). A speaker without a recipe still gets a job, which fails naming the
+    # line. Names compare as the dialog converter compares speakers: trimmed, any case.
+    import voices
+    speeches = voices.read_source(root)
+    recipes = {}
+    if speeches:
+        recipes = {name.strip().upper(): r for name, r in voices.load_recipes(root).items()}
+    for number, speaker, text in speeches:
+        recipe = recipes.get(speaker.upper())
+        out = voices.OUT_DIR + "/" + voices.voice_name(number)
+        jobs.append(Job("voice/" + os.path.splitext(voices.voice_name(number))[0], "voice", [],
+                        params=(number, speaker, text, out, voices.frozen(recipe)), weight=1))
 
     # The contact sheet: every baked picture on one page; it follows the picture jobs.
     stamps = ["Game/.baked/" + j.name.replace("/", "_") + ".json" for j in pic_jobs]

@@ -1,0 +1,7 @@
+// The vector animation object loader, fed a fuzzed "vectors.avo" beside two valid ones.
+
+#include "FuzzAvo.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  return FuzzAvoFile("vectors.avo", data, size);
+}
