@@ -26,12 +26,14 @@
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "play/Caption.h"
+#include "play/FlyAttackChip.h"
 #include "play/FlyObject.h"
 #include "play/FlyOutAndFlyInChip.h"
 #include "play/FlyingCash.h"
 #include "play/InGameMenu.h"
 #include "play/LosePopUp.h"
 #include "play/M3FlyingTile.h"
+#include "play/Monster.h"
 #include "play/PickMode.h"
 #include "play/PlayPaths.h"
 #include "play/PowerUpFlights.h"
@@ -47,6 +49,9 @@
 #include "story/DialogsPopUp.h"
 
 namespace {
+
+// The player's life panel, where the monsters' bolts strike.
+constexpr float kLifePanelX = 1164, kLifePanelY = 543;
 
 int Now() { return GameMilliSecs(); }
 
@@ -109,6 +114,22 @@ class TMainGameReports : public TM3Listener {
     g_->Lightnings.Add(x1, y1, x2, y2, 0.3f, 0, g, b, holdMs);
   }
   float FrameA() const override { return g_->FrameA; }
+
+  // The fight: chips of the fight kind fly at the monster, which takes a hit as each lands.
+  int FightChipId() const override { return ::FightChipId; }
+  bool HasMonster() const override { return g_->Monster != nullptr; }
+  void SendToMonster(const TM3ChipData* kind, float x, float y, int durationMs) override {
+    TMonster* m = g_->Monster;
+    if (!m) return;
+    TDim at = m->GetRandHitDim();
+    TMainGame* screen = g_;
+    AddFlyAttackChip(kind, x, y, at.x, at.y, durationMs, [screen, m, at] {
+      if (screen->SecondPackage)
+        EmitStaggeredRingBurst(at.x, at.y, 1, 0, 500, 25, 0, 255, 255, 1,
+                               screen->SecondPackage.get());
+      m->Hit(1);
+    });
+  }
 
   // The power-ups: the engine keeps their time, the screen shows them.
   void CollectChip(const TM3ChipData* kind, float x, float y, int button, int flightMs) override {
@@ -402,10 +423,66 @@ int TMainGame::PrepareClearings() {
 }
 
 int TMainGame::PrepareMonster() {
-  // Boss fights come with the monsters; until then their levels are played as ordinary
-  // timed ones.
   Monster = nullptr;
-  if (Game) Game->MoveLevelCenterToPosition(512, 410);
+  if (CurrProfile)
+    Monster = FindMonster(MonsterIdForLevel(CurrProfile->CurrStageID, CurrProfile->CurrLevelId));
+  if (!Monster) {
+    if (Game) Game->MoveLevelCenterToPosition(512, 410);
+    return 0;
+  }
+  LinkMonster();
+  Monster->Reset();
+  if (CurrProfile) CurrProfile->HitPoints = CurrProfile->MaxHitPoints;
+  CurrHitPoints = CurrProfile ? static_cast<float>(CurrProfile->MaxHitPoints) : 0;
+  TimeLineCurrPer = 1.0f;
+  if (Game) Game->MoveLevelCenterToPosition(512, 240);
+  return 0;
+}
+
+void TMainGame::LinkMonster() {
+  TMonster::TLinks& l = TMonster::Links();
+  l.GatherBurst = [this](float px, float py, int r, int g, int b) {
+    if (SecondPackage) EmitGatherBurst(px, py, r, g, b, SecondPackage.get());
+  };
+  l.DeathBurst = [this](float px, float py) {
+    if (SecondPackage) EmitMonsterDeath(px, py, SecondPackage.get());
+  };
+  l.Bolt = [this](float px, float py, float thickness, int r, int g, int b,
+                  std::function<void()> onStrike) {
+    // The bolt gathers for 1.5 s, then strikes the life panel; the damage lands with it.
+    TLightningHooks hooks;
+    hooks.OnStrike = std::move(onStrike);
+    LightningsAtEnd.Add(px, py, kLifePanelX, kLifePanelY, thickness, r, g, b, 1000, 1500,
+                        std::move(hooks));
+  };
+  l.HitPlayer = [this](int points) { HitPlayer(points); };
+  l.PlaySound = [](int id) { GlobalSnd::PlaySoundById(id); };
+  l.LevelNormal = [this] { return State == NORMAL; };
+  l.Win = [this] { WIN(); };
+}
+
+int TMainGame::UpdateMonster() {
+  if (!Monster || !CurrProfile) return 0;
+  const float hp = static_cast<float>(CurrProfile->HitPoints);
+  CurrHitPoints = ApproachValue(CurrHitPoints, hp, PlayerHitPointsSpeed);
+  if (State == NORMAL && CurrHitPoints <= 0 && CurrProfile->HitPoints == 0) {
+    LOSE_MONSTER();
+    return 0;
+  }
+  const float maxHp = static_cast<float>(std::max(1, CurrProfile->MaxHitPoints));
+  TimeLineCurrPer = ApproachValue(TimeLineCurrPer, CurrHitPoints / maxHp, 0.02f);
+  Monster->Update();
+  if (LifeLine && LifeLine->obj) {
+    float h = std::floor(304.0f * std::clamp(TimeLineCurrPer, 0.0f, 1.0f));
+    LifeLine->SetRect(24, h, 0, 304 - h, 24, h);
+    plat::Gfx().SetImageHandle(*LifeLine->obj, 0, -(304 - h));
+    UpdateLifeLineParticles(static_cast<int>(h));
+  }
+  return 0;
+}
+
+int TMainGame::DrawMonster() {
+  if (Monster) Monster->Draw();
   return 0;
 }
 
@@ -637,6 +714,7 @@ void TMainGame::OnUpdate() {
       GoldText->SetText(std::to_string(Level->Cash) + "/" + std::to_string(Level->TotalCoins));
     }
   }
+  UpdateMonster();
   UpdateFrame();
   switch (State) {
     case NORMAL:
@@ -744,6 +822,8 @@ bool TMainGame::isReadyForMove() const {
 
 int TMainGame::UpdateMode() {
   if (Mode == MODE_Hammer_Slam) return Update_MODE_Hammer_Slam();
+  // A beaten monster takes the board out of the player's hands while it sinks.
+  if (Monster && Monster->State == 2) return 0;
   const int tool = ToolButton(Mode);
   if (tool >= 0) {
     // A right press hands the tool back (it flies home); a press on its own button puts
@@ -1051,6 +1131,7 @@ void TMainGame::OnDraw() {
   DrawBoardEffects();
   if (MainPackage) DrawParticlesAndReset(MainPackage.get());
   DrawDrops();
+  DrawMonster();
 }
 
 void TMainGame::OnDrawEnd() {
@@ -1395,6 +1476,8 @@ void TMainGame::Interface() {
   for (int i = 0; i < kPowerUpCount; ++i)
     if (in.KeyHit(plat::KeyF1 + i)) ChargePowerUp(i);
   if (in.KeyHit('U') && CurrProfile) CurrProfile->FLOW_CHEAT_NextLevel();
+  if (Monster && in.KeyHit(' ')) Monster->AtackEffect();
+  if (Monster && in.KeyHit('M')) Monster->Hit(10000);
 }
 
 void TMainGame::OnLeave() {

@@ -25,6 +25,7 @@ class TUIImage;
 class TUILightButton;
 class TUIStar;
 class TUIText;
+class TMonster;
 class TPowerUpObj;
 class TM3Tile;
 
@@ -77,7 +78,7 @@ class TMainGame : public MainGameSettings {
   TLightnings LightningsAtEnd;
   int State = 0;
   int Mode = 0;
-  void* Monster = nullptr;  // monster levels are played as ordinary timed levels for now
+  TMonster* Monster = nullptr;  // the boss of a monster level, else null
   float FrameA = 1.0f, dFrameA = 0;
   float HammerPer = 0;  // the engine's hammer swing, 0..1, as last read
   // The six power-up buttons of the left panel (its children).
@@ -179,6 +180,11 @@ class TMainGame : public MainGameSettings {
   virtual int PrepareBegin();
   virtual int PrepareGame();
   virtual int PrepareMonster();
+  virtual int UpdateMonster();
+  // Gives the monsters this screen's pools, bolts, sounds, the player's hit points and
+  // the win.
+  void LinkMonster();
+  virtual int DrawMonster();
   virtual int PrepareStars();
   virtual int PrepareHint();
   virtual int PreparePowerUps();

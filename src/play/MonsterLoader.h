@@ -6,4 +6,6 @@
 class TMonsterLoader : public TLoader {
  public:
   TMonsterLoader();
+  // Makes the five monsters and loads their hit-point bars.
+  void OnSetup() override;
 };
