@@ -10,7 +10,8 @@
 bool TM3AutoPlayer::Setup(const TM3BotConfig& cfg, std::string* error) {
   config = cfg;
   game_.WithGfx = 0;
-  return game_.LoadDefinitions(cfg.defsDir, error);
+  if (!game_.LoadDefinitions(cfg.defsDir, error)) return false;
+  return cfg.charactersPath.empty() || game_.LoadM3Characters(cfg.charactersPath, 0, 1, error);
 }
 
 TM3BotResult TM3AutoPlayer::Run(uint64_t seed) { return Loop(seed, nullptr); }
@@ -229,6 +230,12 @@ uint64_t TM3AutoPlayer::BoardHash(const TM3Game& game) {
   mix(l->Score);
   mix(l->Cash);
   mix(l->Seconds);
+  // Only where there are characters, so that the hashes of boards without them stand.
+  for (const auto& ch : l->characters) {
+    mix(ch->r);
+    mix(ch->c);
+    mix(ch->state);
+  }
   return h;
 }
 
@@ -257,6 +264,14 @@ std::string TM3AutoPlayer::CheckBoard(TM3Game& game) {
   if (onBoard != game.LiveChipCount()) {
     return "chips alive off the board: " + std::to_string(game.LiveChipCount()) + " alive, " +
            std::to_string(onBoard) + " on the board";
+  }
+  // The walker may share a cell with a character it met, but its own cell is its.
+  if (const TM3Character* hero = l->GetPlayerCharacter()) {
+    if (!hero->myTile || hero->myTile->character != hero) {
+      return "the player's character is not in its cell at " + std::to_string(hero->r) + "," +
+             std::to_string(hero->c);
+    }
+    if (hero->myTile->chip) return "a chip stands in the player's character's cell";
   }
   for (const auto& p : game.pairsList) {
     if (p->dead) continue;
@@ -398,6 +413,10 @@ TM3BotResult TM3AutoPlayer::Loop(uint64_t seed, const TM3Replay* script) {
   }
   run.res.seconds = static_cast<double>(run.clock.now) / 1000.0;
   run.res.hash = BoardHash(game_);
+  if (const TM3Character* hero = run.level->GetPlayerCharacter()) {
+    run.res.playerR = hero->r;
+    run.res.playerC = hero->c;
+  }
   replay_.endFrame = run.res.frames;
   replay_.hash = run.res.hash;
   game_.SetLevel(nullptr);

@@ -39,6 +39,9 @@ struct TM3PlayClock {
 struct TM3BotConfig {
   std::string defsDir = "Game/data/Match3Engine";
   std::string levelPath;
+  // Board-character kinds to load beside the definitions (none when empty): the level
+  // screen loads none, so only the bot plays levels whose characters stay.
+  std::string charactersPath;
   uint64_t seed = 1;
   TM3BotPolicy policy = TM3BotPolicy::Greedy;
   bool timed = false;
@@ -72,6 +75,9 @@ struct TM3BotResult {
   int64_t frames = 0;
   uint64_t hash = 0;
   std::string error;  // loading problem or the first broken invariant
+  // Where the player's board character stood when the game ended (-1: the level has
+  // none).
+  int playerR = -1, playerC = -1;
 };
 
 struct TM3Replay {

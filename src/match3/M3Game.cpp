@@ -273,10 +273,12 @@ int TM3Game::update() {
   const int before = M3EVENT_SomethingIshappening;
   ResetEvents();
   if (!level) return 0;
+  _updateLocked();
   powerUps.Update(*this);
   _updateTiles();
   _updateChips();
   _updatePairs();
+  _updateCharacters();
   // Flights of a reshuffle and drops keep their own clocks.
   for (auto& d : dropsList) {
     if (d->update()) d->dead = true;
@@ -410,6 +412,8 @@ int TM3Game::SetLevel(TM3Level* l) {
   holded = 0;
   chainList.clear();
   groupList.clear();
+  lockedChar = nullptr;
+  M3EVENT_EnemyEncounter = nullptr;
   level = l;
   if (l) l->myM3Game = this;
   return 0;
@@ -426,20 +430,17 @@ int TM3Game::FreeAll() {
   for (auto& k : tilesList) k->FreeGFX();
   for (auto& k : chipsList) k->FreeGFX();
   for (auto& k : obstaclesList) k->FreeGFX();
+  for (auto& k : charsList) k->FreeGFX();
   return 0;
 }
 
 int TM3Game::LoadNeeded() {
   FreeAll();
   if (!level) return 0;
-  for (TM3Tile& t : level->tile) {
-    for (TM3TileData* k : t.td) {
-      if (k) k->LoadGFX();
-      if (k && k->younger) k->younger->LoadGFX();
-    }
-    for (TM3Obstacle* o : t.obstacles) o->LoadGFX();
-  }
+  for (TM3TileData* k : GetAllUsedTilesFromLevel()) k->LoadGFX();
   for (TM3ChipData* k : level->availableChips) k->LoadGFX();
+  for (const TM3CharacterData* k : GetAllUsedCharactersFromLevel()) k->LoadGFX();
+  for (TM3Obstacle* o : GetAllUsedObstaclesFromLevel()) o->LoadGFX();
   return 0;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The match-three engine: the kinds it loads, the level it plays, the per-frame pass
-// (tiles, falls, chips, swaps), swapping by click and drag, destruction with its
-// power-ups, the move test, hints and the reshuffle. It knows no screen: it reports
-// through a TM3Listener and takes the frame delta, the game clock and the pointer as
+// (tiles, falls, chips, swaps, board characters), swapping by click and drag,
+// destruction with its power-ups, the move test, hints and the reshuffle. It knows no screen: it
+// reports through a TM3Listener and takes the frame delta, the game clock and the pointer as
 // inputs, so the whole rule set runs headless.
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "data/Img.h"
+#include "match3/M3CharacterData.h"
 #include "match3/M3Chip.h"
 #include "match3/M3ChipData.h"
 #include "match3/M3ChipFantom.h"
@@ -23,6 +24,7 @@
 
 class TM3Level;
 class TM3Tile;
+class TM3Character;
 class TSwapHint;
 
 // A swap of two side neighbours that the player could make.
@@ -51,10 +53,11 @@ class TM3Game {
   std::vector<std::unique_ptr<TM3TileData>> tilesList;
   std::vector<std::unique_ptr<TM3Drop>> dropsList;
   std::vector<std::unique_ptr<TM3Obstacle>> obstaclesList;
-  std::vector<int> charsList;  // board-character kinds come later
+  std::vector<std::unique_ptr<TM3CharacterData>> charsList;  // board-character kinds
 
   TM3Listener* scr = nullptr;  // never null: a null listener until the screen sets one
   TM3Level* level = nullptr;
+  TM3Character* lockedChar = nullptr;  // the board character the view follows, or null
   TM3Chip* pickedChip = nullptr;
   TM3Tile* pickedTile = nullptr;
   std::vector<std::unique_ptr<TM3Pair>> pairsList;
@@ -78,12 +81,12 @@ class TM3Game {
   int M3EVENT_SomethingIshappening = 0;
   int M3EVENT_NothingHappeningStarts = 0;
   int M3EVENT_ObstacleRemove = 0;
-  void* M3EVENT_EnemyEncounter = nullptr;
+  TM3Character* M3EVENT_EnemyEncounter = nullptr;  // met by the walker in this pass
   int M3EVENT_SwapPerformed = 0;
   int lastCDrawX = 0, lastCDrawY = 0;
   int ChipsAreMoving = 0;
-  int hx = 0, hy = 0;  // pointer position where the current press began (drag to swap)
-  int holded = 0;      // the left button is held down on the selected chip
+  int hx = 0, hy = 0;               // pointer position where the current press began (drag to swap)
+  int holded = 0;                   // the left button is held down on the selected chip
   TM3ChipRef lastOChip, chainCHip;  // chain mode: the chip last added, and the chain's head
 
   // Inputs the caller sets before each pass.
@@ -114,6 +117,12 @@ class TM3Game {
                    std::string* error = nullptr);
   bool LoadM3Obstacles(const std::string& path, int deferred = 0, int lazy = 1,
                        std::string* error = nullptr);
+  // The board-character kinds: a list file naming one character file a line
+  // ("characters::char"k). "[BDIR]" in a name becomes BaseDir; any other relative name is
+  // read beside the list file. A character file that cannot be read is reported and
+  // left out; false (with error) only when the list itself cannot be read.
+  bool LoadM3Characters(const std::string& path, int deferred = 0, int lazy = 1,
+                        std::string* error = nullptr);
   // Loads the four files from folder (…/data/Match3Engine/). Every file is tried, so
   // that error names all that failed, one per line.
   bool LoadDefinitions(const std::string& folder, std::string* error = nullptr);
@@ -125,6 +134,8 @@ class TM3Game {
   std::vector<std::string> warnings;
   int Init_TilesYoungerAndOlder();
   int Init_ObstaclesHigherAndLower();
+  // Every character of the level picks its animation and facing.
+  int Init_Characters();
   int SetupArrays() { return 0; }
   int FreeAll();
   int FreeLevel();
@@ -140,6 +151,12 @@ class TM3Game {
   TM3TileData* GetTileDataById(int id) const;
   TM3ChipData* GetChipDataById(int id) const;
   TM3Obstacle* GetObstacleById(int id) const;
+  TM3CharacterData* GetCharDataById(int id) const;
+  // The distinct kinds the level uses, in board order: floors and overlays with the kinds
+  // they turn into, obstacles with those they lower into, the characters' kinds.
+  std::vector<TM3TileData*> GetAllUsedTilesFromLevel() const;
+  std::vector<TM3Obstacle*> GetAllUsedObstaclesFromLevel() const;
+  std::vector<const TM3CharacterData*> GetAllUsedCharactersFromLevel() const;
   std::vector<TM3Tile*> GetMatchedTiles(TM3Tile* t);
   TM3Tile* GetTileByVector(const TM3Tile* t, int dr, int dc) const;
   TM3Chip* GetChipFromTile(const TM3Tile* t) const;
@@ -200,6 +217,9 @@ class TM3Game {
   int ClearTempData();
   int MatchTilesList(const std::vector<TM3Tile*>& tiles);
   int MatchChipsList(const std::vector<TM3Chip*>& chips);
+  // Pushes the chips of the eight cells round t away from its centre by distance
+  // pixels (diagonal ones along the diagonal); each eases back into its cell.
+  int MoveChipsCentricFromTile(const TM3Tile* t, float distance);
   std::vector<TM3Tile*> SwapChipsTemp(int r1, int c1, int r2, int c2);
   int Calculate();
   int Bomb(TM3Tile* t);
@@ -208,6 +228,12 @@ class TM3Game {
   int LightUpTiles(int duration);
   int LightUpBoard();
   int SetLevel(TM3Level* l);
+  // The view centres on ch now and follows it from then on (null: stops following).
+  int CenterLockAtCharacter(TM3Character* ch);
+  bool isTileWithCharacter(int row, int col) const;
+  // Drops every pointer the engine keeps to ch (the view lock, this pass's encounter):
+  // the level calls it before a character goes.
+  void ForgetCharacter(const TM3Character* ch);
 
   int SetTileSizes(float w, float h);
   int SetSideFallAvailable(int v);
@@ -230,6 +256,8 @@ class TM3Game {
     return 0;
   }
   int EVENT_SwapPerformed() { return M3EVENT_SwapPerformed = 1; }
+  // The walking character is about to step into the cell where ch stands.
+  int EVENT_EnemyEncounter(TM3Character* ch);
 
   // --- reshuffle: new kinds for every unblocked chip (power-up chips keep theirs),
   // retried until the board has a move and no ready line. Returns 1 when it found
@@ -256,6 +284,8 @@ class TM3Game {
   int _updateTiles();
   int _updateChips();
   int _updatePairs();
+  int _updateCharacters();
+  int _updateLocked();
   int _CONTROL_SWAP();
   int _CONTROL_SWAP_Holded();
   int _CONTROL_SWAP_CheckPowerUp();
@@ -269,6 +299,7 @@ class TM3Game {
   int _drawPairs();
   int _drawChain();
   int _drawGroup();
+  int _drawCharacters();
   bool CheckDir(TM3Tile* t, int dr, int dc);
   bool ApplyGridTemp(const std::vector<int>& grid, std::vector<TM3ChipData*>* old);
   bool AnyReadyLine();

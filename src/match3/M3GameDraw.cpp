@@ -61,6 +61,7 @@ int TM3Game::draw() {
   _drawObstacles();
   _drawPairs();
   for (auto& d : dropsList) d->draw();
+  _drawCharacters();
   return 0;
 }
 

@@ -1,6 +1,8 @@
-// The four definition files: board settings, tile kinds, chip kinds, obstacle kinds.
+// The four definition files: board settings, tile kinds, chip kinds, obstacle kinds;
+// and the board-character kinds, which only tools and tests load.
 // Bad values are reported (file and key) and replaced by safe ones, so a damaged file
 // can neither crash the engine nor leave a board that never settles.
+#include <cctype>
 #include <cmath>
 
 #include "data/Img.h"
@@ -306,6 +308,102 @@ bool TM3Game::LoadM3Obstacles(const std::string& path, int deferred, int lazy, s
                                               " names unknown obstacle " +
                                               std::to_string(o->LowerId));
     }
+  }
+  return true;
+}
+
+namespace {
+
+constexpr int kMaxCharacterKinds = 100;
+
+// One character file into a kind; null (with a message naming the file) when the file
+// cannot be read.
+std::unique_ptr<TM3CharacterData> ReadCharacterData(TM3Game* game, const std::string& path,
+                                                    int deferred, int lazy) {
+  std::string why;
+  auto file = OpenM3File(path, &why);
+  if (!file) {
+    game->warnings.push_back(why);
+    return nullptr;
+  }
+  const TRCMFile& f = *file;
+  Reader rd{game, f, path};
+  auto cd = std::make_unique<TM3CharacterData>();
+  cd->myM3Game = game;
+  cd->id = M3GetInt(f, "character::id");
+  cd->moveTime = M3GetInt(f, "character::MoveTime");
+  if (cd->moveTime <= 0 || cd->moveTime > 60000) {
+    rd.Warn("character::MoveTime",
+            "walking time " + std::to_string(cd->moveTime) + " ms is not 1..60000, using 500");
+    cd->moveTime = 500;
+  }
+  const std::string prefix = rd.Pic("character::charPath");
+  const std::string suffix = f.getString("character::charEnd", 0);
+  const int m = rd.Count("character::anims", kMaxFrames);
+  cd->charAnims.reserve(static_cast<size_t>(m));
+  for (int a = 1; a <= m; ++a) {
+    const std::string g = "character::anim" + std::to_string(a);
+    TM3CharAnim anim;
+    anim.id = a;
+    anim.frames = rd.Count(g + "::frames", kMaxFrames);
+    anim.name = f.getString(g + "::name", 0);
+    for (char& ch : anim.name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    for (int d = 0; d < 4; ++d) {
+      const std::string dg = g + "::dir" + std::to_string(d + 1);
+      for (int i = 0; i < anim.frames; ++i) {
+        anim.frame[d].push_back(static_cast<int>(cd->gfx.size()));
+        TImgRef img;
+        if (game->WithGfx) {
+          const std::string key = dg + "::frame" + std::to_string(i);
+          const std::string text = prefix + f.getString(key, 0) + suffix;
+          img = CreateImg(text, -1, deferred, lazy);
+          if (!img) {
+            rd.Warn(key, "no picture \"" + text + "\"");
+          } else {
+            const std::string hk = dg + "::handle" + std::to_string(i);
+            SetImgHandle(img.get(), f.getFloat(hk, 0), f.getFloat(hk, 1));
+          }
+        }
+        cd->gfx.push_back(std::move(img));
+      }
+    }
+    cd->charAnims.push_back(std::move(anim));
+  }
+  const int standard = M3GetInt(f, "character::standardAnim");
+  if (standard >= 1 && standard <= m) {
+    cd->standardAnim = &cd->charAnims[static_cast<size_t>(standard - 1)];
+  } else if (m > 0) {
+    rd.Warn("character::standardAnim", "animation " + std::to_string(standard) + " is not 1.." +
+                                           std::to_string(m) + ", using 1");
+    cd->standardAnim = &cd->charAnims[0];
+  }
+  return cd;
+}
+
+}  // namespace
+
+bool TM3Game::LoadM3Characters(const std::string& path, int deferred, int lazy,
+                               std::string* error) {
+  auto file = OpenM3File(path, error);
+  if (!file) return false;
+  Reader rd{this, *file, path};
+  const size_t slash = path.find_last_of('/');
+  const std::string beside = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const int n = rd.Count("characters::i", kMaxCharacterKinds);
+  for (int k = 1; k <= n; ++k) {
+    const std::string key = "characters::char" + std::to_string(k);
+    const std::string raw = file->getString(key, 0);
+    std::string name = rd.Pic(key);
+    if (raw.find("[BDIR]") == std::string::npos && !name.empty() && name[0] != '/') {
+      name = beside + name;
+    }
+    std::unique_ptr<TM3CharacterData> cd = ReadCharacterData(this, name, deferred, lazy);
+    if (!cd) {
+      rd.Warn(key, "character file \"" + name + "\" left out");
+      continue;
+    }
+    if (GetCharDataById(cd->id)) rd.Warn(key, "duplicate character kind " + std::to_string(cd->id));
+    charsList.push_back(std::move(cd));
   }
   return true;
 }

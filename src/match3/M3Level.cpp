@@ -1,5 +1,6 @@
 #include "match3/M3Level.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -12,7 +13,8 @@
 
 namespace {
 constexpr int kMaxSide = 64;  // a board side beyond this is a damaged file, not a level
-}
+constexpr int kMaxCharacters = kMaxSide * kMaxSide;
+}  // namespace
 
 TM3Level::TM3Level() = default;
 
@@ -35,6 +37,9 @@ int TM3Level::Free() {
   for (TM3Tile& t : tile) t.Free();
   availableChips.clear();
   chipCreators.clear();
+  if (myM3Game) {
+    for (const auto& ch : characters) myM3Game->ForgetCharacter(ch.get());
+  }
   characters.clear();
   return 0;
 }
@@ -54,6 +59,7 @@ bool TM3Level::Load(const std::string& path, std::string* error) {
     return false;
   }
   if (!myM3Game) return refuse("no engine to load the level into");
+  fileName = path;
   if (!_loadData(*file, path, error)) return false;
   if (!_loadCharacters(*file, path, error)) return false;
   if (!_loadTiles(*file, path, error)) return false;
@@ -109,7 +115,7 @@ bool TM3Level::_loadData(const TRCMFile& f, const std::string& path, std::string
   return true;
 }
 
-bool TM3Level::_loadTiles(const TRCMFile& f, const std::string& path, std::string* error) {
+bool TM3Level::_loadTiles(const TRCMFile& f, const std::string& path, std::string*) {
   InitTileArray();
   for (int r = 0; r < rows; ++r) {
     const std::string key = "level::tile::row" + std::to_string(r);
@@ -124,17 +130,6 @@ bool TM3Level::_loadTiles(const TRCMFile& f, const std::string& path, std::strin
       t->SetDataFromString(f.getString(key, j), &problem);
       if (!problem.empty()) {
         Warn("\"" + path + "\", " + key + " cell " + std::to_string(j) + ": " + problem);
-      }
-      if (t->trace != 0) {
-        const std::string why = key + " cell " + std::to_string(j) +
-                                ": route markers need board characters, which this game "
-                                "does not have yet";
-        if (error) *error = "\"" + path + "\": " + why;
-        DataMessage("\"" + path + "\": " + why);
-        for (TM3Tile& tt : tile) tt.Free();
-        tile.clear();
-        rows = cols = 0;
-        return false;
       }
     }
   }
@@ -162,14 +157,53 @@ bool TM3Level::_loadCreators(const TRCMFile& f, const std::string& path, std::st
   return true;
 }
 
-bool TM3Level::_loadCharacters(const TRCMFile& f, const std::string& path, std::string* error) {
+bool TM3Level::_loadCharacters(const TRCMFile& f, const std::string& path, std::string*) {
   characters.clear();
-  if (M3GetInt(f, "level::characters::i") != 0) {
-    const std::string why = "level::characters::i: board characters are not supported yet";
-    if (error) *error = "\"" + path + "\": " + why;
-    DataMessage("\"" + path + "\": " + why);
-    rows = cols = 0;
-    return false;
+  const int n = M3GetInt(f, "level::characters::i");
+  if (n < 0 || n > kMaxCharacters) {
+    Warn("\"" + path + "\", level::characters::i: count " + std::to_string(n) +
+         " out of range; no characters");
+    return true;
+  }
+  for (int k = 1; k <= n; ++k) {
+    const std::string g = "level::characters::char" + std::to_string(k);
+    const int kind = M3GetInt(f, g + "::charData");
+    // The level screen loads no character kinds, so there every character ends here.
+    const TM3CharacterData* cd = myM3Game->GetCharDataById(kind);
+    if (!cd) {
+      Warn("\"" + path + "\", " + g + "::charData: no character kind " + std::to_string(kind) +
+           " is loaded; the character is left out");
+      continue;
+    }
+    auto ch = std::make_unique<TM3Character>();
+    ch->id = M3GetInt(f, g + "::id");
+    ch->cd = cd;
+    ch->myM3Game = myM3Game;
+    ch->myM3Level = this;
+    ch->hp = M3GetInt(f, g + "::hp");
+    ch->maxHp = M3GetInt(f, g + "::maxHp");
+    if (ch->maxHp < 1) {
+      Warn("\"" + path + "\", " + g + "::maxHp: " + std::to_string(ch->maxHp) + ", using 1");
+      ch->maxHp = 1;
+    }
+    ch->hp = std::clamp(ch->hp, 0, ch->maxHp);
+    ch->maxMana = M3GetInt(f, g + "::maxMana");
+    ch->r = M3GetInt(f, g + "::position", 0);
+    ch->c = M3GetInt(f, g + "::position", 1);
+    ch->actDir = M3GetInt(f, g + "::dir");
+    if (ch->actDir < 0 || ch->actDir > 3) {
+      Warn("\"" + path + "\", " + g + "::dir: facing " + std::to_string(ch->actDir) +
+           " is not 0..3, using 0");
+      ch->actDir = 0;
+    }
+    for (int i = 0; i < 4; ++i) ch->cechy[i] = M3GetInt(f, g + "::c" + std::to_string(i));
+    ch->isPlayer = M3GetInt(f, g + "::isPlayer") != 0 ? 1 : 0;
+    if (ch->isPlayer && GetPlayerCharacter()) {
+      Warn("\"" + path + "\", " + g + "::isPlayer: a second player's character is left out");
+      continue;
+    }
+    ch->CountStats();
+    characters.push_back(std::move(ch));
   }
   return true;
 }
@@ -216,6 +250,136 @@ TM3Tile* TM3Level::GetRouteEndTile() {
     if (t.trace == 3) return &t;
   }
   return nullptr;
+}
+
+TM3Character* TM3Level::GetPlayerCharacter() const {
+  for (const auto& ch : characters) {
+    if (ch->isPlayer) return ch.get();
+  }
+  return nullptr;
+}
+
+TM3Character* TM3Level::GetFirstNPCCharacter() const {
+  for (const auto& ch : characters) {
+    if (!ch->isPlayer) return ch.get();
+  }
+  return nullptr;
+}
+
+int TM3Level::DeleteCharacter(TM3Character* ch) {
+  auto it = std::find_if(characters.begin(), characters.end(),
+                         [ch](const auto& p) { return p.get() == ch; });
+  if (it == characters.end()) return 0;
+  // After an encounter the walker may stand in this character's cell: the cell keeps it.
+  if (ch->myTile && ch->myTile->character == ch) ch->myTile->character = nullptr;
+  if (myM3Game) myM3Game->ForgetCharacter(ch);
+  characters.erase(it);
+  return 1;
+}
+
+TM3Character* TM3Level::PutCharacter(std::unique_ptr<TM3Character> ch) {
+  if (!ch) return nullptr;
+  ch->myM3Level = this;
+  ch->myM3Game = myM3Game;
+  std::string why;
+  if (ch->isPlayer && GetPlayerCharacter()) {
+    why = "is a second player's character";
+  } else if (PlaceCharacter(ch.get(), &why)) {
+    characters.push_back(std::move(ch));
+    return characters.back().get();
+  }
+  Warn(CharacterWhere(ch.get()) + why + "; left out");
+  return nullptr;
+}
+
+std::string TM3Level::CharacterWhere(const TM3Character* ch) const {
+  return (fileName.empty() ? std::string() : "\"" + fileName + "\", ") + "character " +
+         std::to_string(ch->id) + " ";
+}
+
+bool TM3Level::PlaceCharacter(TM3Character* ch, std::string* why) {
+  if (!ch->cd) {
+    *why = "has no kind";
+    return false;
+  }
+  TM3Tile* t = nullptr;
+  if (ch->r == 0 || ch->c == 0) {
+    if (!ch->isPlayer) {
+      *why = "has no position (row or column 0)";
+      return false;
+    }
+    t = GetRouteStartTile();
+    if (!t) {
+      *why = "has no position and the level has no route start";
+      return false;
+    }
+  } else {
+    t = GetTileByPosition(ch->r, ch->c);
+    if (!t) {
+      *why = "stands at " + std::to_string(ch->r) + "," + std::to_string(ch->c) +
+             ", outside the board";
+      return false;
+    }
+  }
+  if (t->character && t->character != ch) {
+    *why = "stands at " + std::to_string(t->r) + "," + std::to_string(t->c) +
+           ", where another character stands";
+    return false;
+  }
+  ch->myTile = t;
+  ch->r = t->r;
+  ch->c = t->c;
+  t->SetCharacter(ch, 0);
+  return true;
+}
+
+int TM3Level::InitCharacters() {
+  for (size_t i = 0; i < characters.size();) {
+    std::string why;
+    if (PlaceCharacter(characters[i].get(), &why)) {
+      ++i;
+      continue;
+    }
+    Warn(CharacterWhere(characters[i].get()) + why + "; left out");
+    if (myM3Game) myM3Game->ForgetCharacter(characters[i].get());
+    characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(i));
+  }
+  return 0;
+}
+
+int TM3Level::InitTrace() {
+  for (TM3Tile& t : tile) {
+    t.traceN = 0;
+    t.nextTile = nullptr;
+  }
+  TM3Tile* start = GetRouteStartTile();
+  TM3Tile* end = GetRouteEndTile();
+  if (!start || !end) return 0;
+  static const int kDirs[4][2] = {{-1, 0}, {0, -1}, {1, 0}, {0, 1}};  // up, left, down, right
+  int n = 1;
+  start->traceN = n;
+  for (TM3Tile* cur = start; cur != end;) {
+    TM3Tile* next = nullptr;
+    for (const auto& d : kDirs) {
+      TM3Tile* nb = cur->GetTileNeighbor(d[0], d[1]);
+      if (nb && nb->traceN == 0 && nb->trace != 0) {
+        next = nb;
+        break;
+      }
+    }
+    if (!next) {
+      // Every step marks a new cell, so a route always stops: here, short of its end.
+      Warn((fileName.empty() ? std::string() : "\"" + fileName + "\": ") +
+           "the route breaks off at cell " + std::to_string(cur->r) + "," + std::to_string(cur->c) +
+           " before its end at " + std::to_string(end->r) + "," + std::to_string(end->c) +
+           "; it ends there");
+      break;
+    }
+    cur->nextTile = next;
+    next->traceN = ++n;
+    cur = next;
+  }
+  return 0;
 }
 
 int TM3Level::InitTileArray() {
@@ -299,6 +463,8 @@ int TM3Level::Init(int) {
   InitData();
   InitPositions();
   InitFrame();
+  InitCharacters();
+  InitTrace();
   return 0;
 }
 

@@ -7,6 +7,7 @@
 
 class TM3ChipData;
 class TM3Game;
+class TM3Character;
 
 class TM3Listener {
  public:
@@ -50,6 +51,9 @@ class TM3Listener {
                           float /*y*/, int /*delayMs*/, int /*durationMs*/) {}
   // id: one of the SoundId names of data/SoundIds.h.
   virtual void PlaySound(int /*id*/, float /*volume*/) {}
+  // The walking board character stepped into the cell where `met` stands. The engine
+  // only reports it; what a meeting does is the screen's to decide.
+  virtual void EnemyEncounter(TM3Character* /*met*/) {}
   // The screen's current hint fades out.
   virtual void HideHint() {}
   // Opacity of the board frame.

@@ -133,7 +133,8 @@ int TM3Tile::isBlockedForWalk() const {
 }
 
 int TM3Tile::_updateCreators() {
-  if (chip) return 0;
+  // A character's cell holds no chip (it knocks them off): nothing is made under it.
+  if (chip || character) return 0;
   TM3Game* g = myM3Game;
   TM3Chip* ch = g->CreateChipById(g->GetRandomChipId());
   if (!ch) return 0;
@@ -229,6 +230,19 @@ int TM3Tile::SetDataFromString(const std::string& text, std::string* problem) {
   }
   if (f.size() > 3) SetTrace(ToInt(f[3]));
   if (f.size() > 4) SetLocked(ToInt(f[4]));
+  return 0;
+}
+
+int TM3Tile::SetCharacter(TM3Character* ch, int drop) {
+  character = ch;
+  if (ch) ozn = 1;
+  if (chip) {
+    if (drop) {
+      DropChip();
+    } else {
+      chip->DestroyNow();
+    }
+  }
   return 0;
 }
 

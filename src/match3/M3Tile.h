@@ -12,6 +12,7 @@ class TM3Chip;
 class TM3TileData;
 class TM3ChipData;
 class TM3Obstacle;
+class TM3Character;
 
 class TM3Tile {
  public:
@@ -22,7 +23,7 @@ class TM3Tile {
   TM3Game* myM3Game = nullptr;
   int myM3FlyingTile = 0;  // set by the screen while the tile flies in or out
   float tileW = 0, tileH = 0, tileWHalf = 0, tileHHalf = 0;
-  void* character = nullptr;            // board characters are not supported yet
+  TM3Character* character = nullptr;    // the board character standing here, or null
   std::vector<TM3Obstacle*> obstacles;  // bottom first
   TM3Chip* chip = nullptr;
   int locked = 0;
@@ -70,6 +71,9 @@ class TM3Tile {
   int _updateCreators();
   int _updateLightUp();
   int update();
+  // Puts ch on the cell (null: leaves it empty) and takes the cell's chip away: with
+  // drop set the chip falls off the board as a drop, otherwise it simply goes.
+  int SetCharacter(TM3Character* ch, int drop);
   int SetTrace(int v) {
     trace = v;
     return 0;

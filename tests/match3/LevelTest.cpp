@@ -189,8 +189,6 @@ TEST_P(RefusedLevel, IsNotAClearedBoard) {
 INSTANTIATE_TEST_SUITE_P(Files, RefusedLevel,
                          ::testing::Values(Refusal{"missing.txt", "missing"},
                                            Refusal{"empty.txt", "empty"},
-                                           Refusal{"characters.txt", "characters"},
-                                           Refusal{"route.txt", "route"},
                                            Refusal{"huge.txt", "level::data::size"},
                                            Refusal{"nochips.txt", "availableChips"}));
 

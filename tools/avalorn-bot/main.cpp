@@ -2,8 +2,11 @@
 //   avalorn-bot --level FILE --runs N --seed S --policy greedy|random [--timed]
 //               [--hash] [--replay FILE] [--play-replay FILE] [--defs DIR]
 //               [--think SECONDS] [--invariants] [--power-ups LIST]
+//               [--characters FILE]
 // --power-ups names the unlocked power-ups, e.g. "0,1,2" (all, none); the chips each
 // needs come from the tunables file beside the definitions folder.
+// --characters loads board-character kinds from a characters list file; each run's line
+// then says where the player's character stood at the end (player=ROW,COL, or none).
 // Each run's line gives the gold it banked (the level's Cash at its end; a lost game
 // banks nothing), the summary the median gold of the won runs.
 #include <algorithm>
@@ -27,7 +30,7 @@ int Usage(const char* why) {
                "usage: avalorn-bot --level FILE [--runs N] [--seed S] [--policy greedy|random]\n"
                "                   [--timed] [--hash] [--replay FILE] [--play-replay FILE]\n"
                "                   [--defs DIR] [--think SECONDS] [--invariants]\n"
-               "                   [--power-ups LIST|all|none]\n",
+               "                   [--power-ups LIST|all|none] [--characters FILE]\n",
                why);
   return 2;
 }
@@ -139,6 +142,8 @@ int main(int argc, char** argv) {
       if (!next(&v)) return Usage("--think needs seconds");
       cfg.thinkSeconds = std::strtof(v.c_str(), nullptr);
       if (!(cfg.thinkSeconds >= 0 && cfg.thinkSeconds <= 60)) return Usage("--think: 0..60");
+    } else if (a == "--characters") {
+      if (!next(&cfg.charactersPath)) return Usage("--characters needs a file");
     } else if (a == "--invariants") {
       cfg.checkInvariants = true;
     } else if (a == "--power-ups") {
@@ -216,6 +221,13 @@ int main(int argc, char** argv) {
     for (int u : r.powerUpsUsed) used += u;
     if (used) std::printf(" power_ups=%d", used);
     if (printHash) std::printf(" hash=%016llx", static_cast<unsigned long long>(r.hash));
+    if (!cfg.charactersPath.empty()) {
+      if (r.playerR >= 0) {
+        std::printf(" player=%d,%d", r.playerR, r.playerC);
+      } else {
+        std::printf(" player=none");
+      }
+    }
     std::printf("\n");
     if (!replayOut.empty() && k + 1 == runs) {
       std::string werr;
