@@ -459,6 +459,7 @@ bool TM3AutoPlayer::Begin(TGameRun& run, uint64_t seed, const TM3Replay* script)
   replay_.powerUps = config.powerUps;
   replay_.powerUpNeeds = config.powerUpNeeds;
   replay_.startCharges = config.startCharges;
+  if (config.fight) config.fight->Begin(run.clock.now);
   return true;
 }
 
@@ -490,9 +491,16 @@ bool TM3AutoPlayer::CheckInvariants(TGameRun& run) {
 }
 
 bool TM3AutoPlayer::Decide(TGameRun& run) {
+  if (config.fight) {
+    config.fight->Frame(game_.GameMs);
+    if (const int fought = config.fight->Outcome()) {
+      run.res.win = fought > 0;
+      return false;
+    }
+  }
   // What the pass left, decided by the engine as for the level screen.
   const int outcome = game_.BoardOutcome(run.shuffling ? 0 : 1);
-  if (outcome == TM3Game::M3BOARD_CLEARED) {
+  if (outcome == TM3Game::M3BOARD_CLEARED && !config.fight) {
     run.res.win = true;
     return false;
   }
@@ -512,6 +520,7 @@ void TM3AutoPlayer::Act(TGameRun& run) {
     run.settledSince = -1;
     return;
   }
+  if (config.fight && !config.fight->PlayerMayAct()) return;
   if (run.script) {
     const auto& actions = run.script->actions;
     while (run.nextScripted < actions.size() && actions[run.nextScripted].frame == run.frame) {

@@ -36,6 +36,23 @@ struct TM3PlayClock {
   float delta = 1.0f;  // this frame's factor
 };
 
+// A boss fight the autoplayer plays against (the level screen's monster, driven on the
+// bot's clock). The bot's listener sends it the fight chips; the bot runs it once a frame
+// after the engine's pass and asks how the fight stands. With a fight a cleared board wins
+// nothing: only the monster's end does.
+class TM3Fight {
+ public:
+  virtual ~TM3Fight() = default;
+  // A new game starts at game time nowMs.
+  virtual void Begin(int64_t nowMs) = 0;
+  // One frame at game time nowMs.
+  virtual void Frame(int64_t nowMs) = 0;
+  // 0 while it goes on, 1 won, -1 lost.
+  virtual int Outcome() const = 0;
+  // False while the beaten monster sinks: the player's swaps are ignored then.
+  virtual bool PlayerMayAct() const { return true; }
+};
+
 struct TM3BotConfig {
   std::string defsDir = "Game/data/Match3Engine";
   std::string levelPath;
@@ -55,6 +72,7 @@ struct TM3BotConfig {
   std::array<bool, kPowerUpCount> powerUps{};
   std::array<int, kPowerUpCount> powerUpNeeds{1, 1, 1, 1, 1, 1};
   std::array<int, kPowerUpCount> startCharges{};
+  TM3Fight* fight = nullptr;  // a boss level's fight (not owned), or none
 };
 
 // A swap of (r1, c1) with (r2, c2); or, with power >= 0, that power-up used on (r1, c1)

@@ -30,6 +30,8 @@ int LooksRand(int lo, int hi) { return plat::Looks().Int(lo, hi); }
 
 }  // namespace
 
+bool TMonster::LoadPictures = true;
+
 TMonster::TLinks& TMonster::Links() {
   static TLinks links;
   return links;
@@ -43,6 +45,7 @@ TMonster::TMonster(int monsterId, const std::string& folder, float startY, float
   MaxHitPoints = HitPoints = std::max(1, hitPoints);
   CurrHitPoints = static_cast<float>(HitPoints);
   y = StartY;
+  if (!LoadPictures) return;
   std::string path = BaseDir + "gfx/Enemy/" + folder + "/vectors.avo";
   Obj = TAppVectorObj::Load(path);
   if (!Obj) {
@@ -322,6 +325,23 @@ TSimurgh::TSimurgh() : TMonster(5, "Simurgh", 1160, 668, SimurghHitPoints, Simur
   LogLine("AttackPower = %d", AttackPower);
 }
 int TSimurgh::AtackEffect() { return Attack(255, 0, 0, 255, 150, 0, 0.5f, 0); }
+
+std::unique_ptr<TMonster> MakeMonster(int id) {
+  switch (id) {
+    case 1:
+      return std::make_unique<TArchdevil>();
+    case 2:
+      return std::make_unique<TCerber>();
+    case 3:
+      return std::make_unique<TManticore>();
+    case 4:
+      return std::make_unique<TPoseidon>();
+    case 5:
+      return std::make_unique<TSimurgh>();
+    default:
+      return nullptr;
+  }
+}
 
 std::vector<std::unique_ptr<TMonster>>& MonsterList() {
   static std::vector<std::unique_ptr<TMonster>> list;

@@ -91,6 +91,8 @@ class TMonster {
 
   // The bars' pictures, "gfx/gui/mainGame/MonsterBar0.png" (frame) and "...1.png" (fill).
   static void LoadBarImages();
+  // Whether new monsters load their pictures (the headless autoplayer fights without).
+  static bool LoadPictures;
 
  protected:
   // Loads the object and its "ANGRY" vector; sets the hit points and attack power (at
@@ -133,6 +135,8 @@ class TSimurgh : public TMonster {
   int AtackEffect() override;
 };
 
+// A new monster of kind id (1..5), or null.
+std::unique_ptr<TMonster> MakeMonster(int id);
 std::vector<std::unique_ptr<TMonster>>& MonsterList();
 TMonster* FindMonster(int id);
 // The monster of a campaign level (stage, level), 0 for none.

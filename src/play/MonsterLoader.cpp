@@ -7,11 +7,8 @@ TMonsterLoader::TMonsterLoader() { Init(-1, "MonstersLoader", 1); }
 void TMonsterLoader::OnSetup() {
   auto& list = MonsterList();
   if (list.empty()) {
-    list.push_back(std::make_unique<TArchdevil>());
-    list.push_back(std::make_unique<TCerber>());
-    list.push_back(std::make_unique<TManticore>());
-    list.push_back(std::make_unique<TPoseidon>());
-    list.push_back(std::make_unique<TSimurgh>());
+    // Archdevil, Cerber, Manticore, Poseidon, Simurgh: ids 1 to 5.
+    for (int id = 1; id <= 5; ++id) list.push_back(MakeMonster(id));
   }
   TMonster::LoadBarImages();
 }

@@ -100,6 +100,7 @@ class Economy(unittest.TestCase):
     def results(self, gold_2_2=600):
         return {"1-1": played((1, 30), (1, 26), (0, 0), (1, 28)),  # median of 26, 28, 30
                 "1-2": played((1, 40), (0, 0), (0, 0)),             # the losses do not count
+                "1-3": played((1, 20), (0, 0)),                     # the boss fight, won once
                 "2-1": played((1, 44), (1, 50)),                    # even: the middle two
                 "2-2": played((1, gold_2_2))}
 
@@ -194,12 +195,11 @@ class EconomyOnly(unittest.TestCase):
             return r.returncode, r.stdout + r.stderr
 
     def test_exit_and_lines(self):
-        rows = levels.summary_rows()
-        boss_gold = sum(r["coins"] for r in rows if r["boss"])
-        played_levels = sum(1 for r in rows if not r["boss"])
+        # Every level is played, the boss levels as fights: each banks the median gold.
+        played_levels = len(levels.summary_rows())
         for a, b, code in [(100, 120, 0), (0, 0, 1)]:
             out = self.economy_only(a, b)
-            gold = (a + b) / 2 * played_levels + boss_gold
+            gold = (a + b) / 2 * played_levels
             self.assertEqual(out[0], code, out[1])
             self.assertIn(f"economy: map prices {ON_SALE}, median player's campaign gold {gold:g}",
                           out[1])

@@ -2,20 +2,25 @@
 //   avalorn-bot --level FILE --runs N --seed S --policy greedy|random [--timed]
 //               [--hash] [--replay FILE] [--play-replay FILE] [--defs DIR]
 //               [--think SECONDS] [--invariants] [--power-ups LIST]
-//               [--characters FILE]
+//               [--characters FILE] [--fight MONSTER]
 // --power-ups names the unlocked power-ups, e.g. "0,1,2" (all, none); the chips each
 // needs come from the tunables file beside the definitions folder.
 // --characters loads board-character kinds from a characters list file; each run's line
 // then says where the player's character stood at the end (player=ROW,COL, or none).
+// --fight plays a boss level against monster 1..5 (no time limit; a cleared board wins
+// nothing, the monster's end does); each run's line then adds the hits it took and the
+// player's hit points left (hits=H hp=P).
 // Each run's line gives the gold it banked (the level's Cash at its end; a lost game
 // banks nothing), the summary the median gold of the won runs.
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "BotFight.h"
 #include "app/Tunables.h"
 #include "match3/M3AutoPlayer.h"
 #include "match3/M3Level.h"
@@ -30,7 +35,8 @@ int Usage(const char* why) {
                "usage: avalorn-bot --level FILE [--runs N] [--seed S] [--policy greedy|random]\n"
                "                   [--timed] [--hash] [--replay FILE] [--play-replay FILE]\n"
                "                   [--defs DIR] [--think SECONDS] [--invariants]\n"
-               "                   [--power-ups LIST|all|none] [--characters FILE]\n",
+               "                   [--power-ups LIST|all|none] [--characters FILE]\n"
+               "                   [--fight MONSTER]\n",
                why);
   return 2;
 }
@@ -83,7 +89,14 @@ class TGoldCounter : public TM3NullListener {
     TM3NullListener::StartCoinFlight(x, y);
     if (game_->level) gold = game_->level->Cash;
   }
+  // A boss level: chips of the fight kind fly at the monster instead of scoring.
+  int FightChipId() const override { return ::FightChipId; }
+  bool HasMonster() const override { return fight != nullptr; }
+  void SendToMonster(const TM3ChipData*, float, float, int durationMs) override {
+    if (fight) fight->SendChip(durationMs);
+  }
   int gold = 0;
+  TBotFight* fight = nullptr;
 
  private:
   TM3Game* game_;
@@ -102,6 +115,7 @@ int main(int argc, char** argv) {
   TM3BotConfig cfg;
   uint64_t runs = 1;
   bool printHash = false;
+  int fightId = 0;
   std::string replayOut, replayIn;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
@@ -144,6 +158,9 @@ int main(int argc, char** argv) {
       if (!(cfg.thinkSeconds >= 0 && cfg.thinkSeconds <= 60)) return Usage("--think: 0..60");
     } else if (a == "--characters") {
       if (!next(&cfg.charactersPath)) return Usage("--characters needs a file");
+    } else if (a == "--fight") {
+      if (!next(&v) || (fightId = std::atoi(v.c_str())) < 1 || fightId > 5)
+        return Usage("--fight needs a monster from 1 to 5");
     } else if (a == "--invariants") {
       cfg.checkInvariants = true;
     } else if (a == "--power-ups") {
@@ -173,6 +190,14 @@ int main(int argc, char** argv) {
   TM3AutoPlayer bot;
   TGoldCounter goldCounter(&bot.Game());
   bot.Game().scr = &goldCounter;
+  std::unique_ptr<TBotFight> fight;
+  if (fightId) {
+    // A fight has no time limit.
+    cfg.timed = false;
+    fight = std::make_unique<TBotFight>(fightId);
+    goldCounter.fight = fight.get();
+    cfg.fight = fight.get();
+  }
   std::string error;
   if (!bot.Setup(cfg, &error)) {
     std::fprintf(stderr, "avalorn-bot: %s\n", error.c_str());
@@ -220,6 +245,7 @@ int main(int argc, char** argv) {
     int used = 0;
     for (int u : r.powerUpsUsed) used += u;
     if (used) std::printf(" power_ups=%d", used);
+    if (fight) std::printf(" hits=%d hp=%d", fight->Hits(), fight->PlayerHitPoints());
     if (printHash) std::printf(" hash=%016llx", static_cast<unsigned long long>(r.hash));
     if (!cfg.charactersPath.empty()) {
       if (r.playerR >= 0) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""The campaign's certificate: the autoplayer plays every level that is not a boss
-level, in timed mode, over many seeds.
+"""The campaign's certificate: the autoplayer plays every level over many seeds: the
+ordinary levels in timed mode, the boss levels as the fights they are (no time limit,
+against the stage's monster, on the level screen's fight rules).
 
   certify.py [--runs N] [--seed S] [--jobs J] [--bot PATH] [--levels 2-3,5-1]
       The full certificate: writes content/levels/report/certificate.md, .json and
@@ -28,8 +29,7 @@ without power-ups and reports both win rates.
 The map economy: the city on the map (Game/data/MapScreen/MapObjects.txt, the ids on sale
 in ObjectsBuildingQue.txt) is bought with the gold the levels bank. The median player
 banks, on each level, the median gold of the autoplayer's won runs (a lost level is
-replayed until it is won, so only a won run pays); a boss level, not played here, counts
-the gold its board holds. The certificate fails when that campaign gold does not exceed
+replayed until it is won, so only a won run pays). The certificate fails when that campaign gold does not exceed
 the map's prices by MIN_MARGIN_PERCENT, or when the gold banked before a power-up's first
 level (POWER_UPS_FROM) does not buy the queue up to the building that unlocks it.
 """
@@ -65,6 +65,15 @@ FIRST_STAGE_THINK = {"first": 5.0, "learnt_per_level": 0.4}
 # by then buys the queue up to them). Every level starts with empty power-ups (a
 # player usually carries some charge over, so the real help is a little larger).
 POWER_UPS_FROM = {0: (1, 1), 1: (1, 8), 2: (2, 1), 3: (2, 8), 4: (3, 1), 5: (3, 12)}
+
+
+# The monster of each boss level, as the level screen picks it (stage, level): monster.
+BOSS_MONSTER = {(1, 14): 5, (2, 20): 4, (3, 21): 3, (4, 22): 1, (5, 23): 2}
+
+
+def fight_of(row):
+    """The monster a boss level's row is fought against; None for an ordinary level."""
+    return BOSS_MONSTER.get((row["stage"], row["number"])) if row["boss"] else None
 
 
 def power_ups_at(stage, number):
@@ -122,10 +131,13 @@ def parse_bot(text):
     return summary, runs
 
 
-def run_bot(bot, path, runs, seed, timed, think, power_ups="none"):
+def run_bot(bot, path, runs, seed, timed, think, power_ups="none", fight=None):
     cmd = [bot, "--level", path, "--runs", str(runs), "--seed", str(seed), "--policy", "greedy",
            "--think", str(think), "--power-ups", power_ups]
-    if timed:
+    if fight:
+        # A fight has no time limit, and the power-ups stay away during it.
+        cmd += ["--fight", str(fight)]
+    elif timed:
         cmd.append("--timed")
     p = subprocess.run(cmd, cwd=levels.ROOT, capture_output=True, text=True)
     summary, per_run = parse_bot(p.stdout)
@@ -150,7 +162,8 @@ def play_all(bot, rows, runs, seed, jobs, timed, power_ups=True):
         futs = {ex.submit(run_bot, bot, os.path.join(levels.ROOT, r["path"]), runs,
                           seed + r["stage"] * 1000 + r["number"] * 10, timed,
                           think_seconds(r["stage"], r["number"]),
-                          power_ups_at(r["stage"], r["number"]) if power_ups else "none"): r["level"]
+                          power_ups_at(r["stage"], r["number"]) if power_ups else "none",
+                          fight_of(r)): r["level"]
                 for r in rows}
         for f in cf.as_completed(futs):
             results[futs[f]] = f.result()
@@ -161,8 +174,7 @@ def play_all(bot, rows, runs, seed, jobs, timed, power_ups=True):
 
 
 def certify(args):
-    rows = [r for r in levels.summary_rows() if not r["boss"]]
-    rows = selected(rows, args.levels)
+    rows = selected(levels.summary_rows(), args.levels)
     bad_static = [(r["level"], p) for r in rows for p in r["problems"]]
     map_economy = read_map_economy(args.game_data)  # before the long part: it may be missing
     results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
@@ -178,17 +190,19 @@ def certify(args):
         lo, hi = wilson(w, n)
         rate = w / n if n else 0.0
         med = res.get("median_seconds", float("nan"))
-        left = r["seconds"] - med
+        # A fight has no time limit: nothing is left of one, and a won fight gives 3 stars.
+        left = None if r["boss"] else r["seconds"] - med
         band = r["band"]
         ok = band[0] <= rate <= band[1]
         failures += not ok
         out.append({**{k: r[k] for k in ("level", "stage", "number", "seconds", "coins", "kinds",
-                                           "rows", "cols", "cells", "note", "band")},
+                                           "rows", "cols", "cells", "note", "band", "boss")},
+                    "monster": fight_of(r),
                     "runs": n, "wins": w, "win_rate": rate, "ci95": [lo, hi],
                     "power_ups": power_ups_at(r["stage"], r["number"]),
                     "win_rate_without_power_ups": without,
                     "median_seconds": med, "median_time_left": left,
-                    "stars_at_median": stars_for(med, r["seconds"]) if w else 0,
+                    "stars_at_median": (3 if r["boss"] else stars_for(med, r["seconds"])) if w else 0,
                     "median_gold": econ["gold_per_level"][r["level"]],
                     "ships": ok})
     out.sort(key=lambda x: (x["stage"], x["number"]))
@@ -222,9 +236,13 @@ def certify(args):
 
 def print_table(out):
     for x in out:
+        if x.get("boss"):
+            timing = f"fight vs monster {x['monster']}, median {x['median_seconds']:6.1f}s"
+        else:
+            timing = f"left {x['median_time_left']:6.1f}s of {x['seconds']}"
         print(f"{x['level']:>5} win {x['win_rate']:.2f} [{x['ci95'][0]:.2f},{x['ci95'][1]:.2f}] "
-              f"band {x['band'][0]:.2f}-{x['band'][1]:.2f} left {x['median_time_left']:6.1f}s "
-              f"of {x['seconds']} (without power-ups {x['win_rate_without_power_ups']:.2f})  "
+              f"band {x['band'][0]:.2f}-{x['band'][1]:.2f} {timing} "
+              f"(without power-ups {x['win_rate_without_power_ups']:.2f})  "
               f"{'ok' if x['ships'] else 'OUT OF BAND'}")
 
 
@@ -233,7 +251,8 @@ def write_markdown(rep, path):
     L.append("# Campaign certificate")
     L.append("")
     L.append(f"The autoplayer (policy greedy, with its human pace of thinking) played every level "
-             f"that is not a boss level {rep['runs_per_level']} times in timed mode (base seed "
+             f"{rep['runs_per_level']} times, the ordinary ones in timed mode, the boss levels as "
+             f"fights against their monster with no time limit (base seed "
              f"{rep['seed']}), on the level screen's rules and clock. Once the board is at rest it "
              f"thinks before each swap: {DEFAULT_THINK_SECONDS:g} s as someone who knows the "
              f"game, and on the first stage as a first-time player, {think_seconds(1, 1):g} s at "
@@ -256,8 +275,9 @@ def write_markdown(rep, path):
     L.append("")
     L.extend(economy_markdown(rep["economy"]))
     L.append("")
-    L.append(f"Levels outside their band: {rep['failures']}. Boss levels (fights, no time limit, "
-             f"not certified here): {', '.join(rep['boss_levels'])}.")
+    L.append(f"Levels outside their band: {rep['failures']}. Boss levels (fights without a time "
+             f"limit, won when the monster is beaten, lost when the player's hit points run out; "
+             f"'limit s' and 'time left' do not apply): {', '.join(rep['boss_levels'])}.")
     L.append("")
     L.append("| level | board | kinds | limit s | think s | gold | median gold | power-ups | band | win rate | 95% interval | without | median time left s | stars | ships | note |")
     L.append("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|")
@@ -268,7 +288,8 @@ def write_markdown(rep, path):
                  f"{x['power_ups']} | {x['band'][0]:.2f}-{x['band'][1]:.2f} | "
                  f"{x['win_rate']:.2f} | {x['ci95'][0]:.2f}-{x['ci95'][1]:.2f} | "
                  f"{x['win_rate_without_power_ups']:.2f} | "
-                 f"{x['median_time_left']:.0f} | {x['stars_at_median']} | "
+                 f"{'fight' if x['median_time_left'] is None else format(x['median_time_left'], '.0f')} | "
+                 f"{x['stars_at_median']} | "
                  f"{'yes' if x['ships'] else '**no**'} | {x['note']} |")
     L.append("")
     L.append("![difficulty curve](difficulty.png)")
@@ -328,13 +349,15 @@ def plot(rep, all_rows, path):
                 a.axvline(i, color="#aa2222", lw=0.8, ls="--")
             ax.text(i - 0.3, 0.6, f"boss {r['level']}", rotation=90, fontsize=7, color="#aa2222",
                     ha="right", va="bottom")
-    ax.set_ylim(0.5, 1.02)
+    ax.set_ylim(0.45, 1.02)
     ax.set_ylabel("win rate (95% interval); grey: band")
     ax.set_title("Campaign difficulty: the autoplayer's win rate in timed mode "
                  f"({rep['runs_per_level']} runs per level); difficulty rises as it falls")
     ax.legend(loc="lower left", fontsize=8, ncol=5)
     ax.grid(alpha=0.3)
-    frac = [lv["median_time_left"] / lv["seconds"] for lv in rep["levels"]]
+    # A fight has no limit, so nothing of it is left: its bar stays empty.
+    frac = [0 if lv["median_time_left"] is None else lv["median_time_left"] / lv["seconds"]
+            for lv in rep["levels"]]
     stars = [lv["stars_at_median"] for lv in rep["levels"]]
     ax2.bar(xs, frac, color=[colours[lv["stage"]] for lv in rep["levels"]], alpha=0.6)
     ax2.set_ylabel("median time left\n(share of limit)")
@@ -551,15 +574,13 @@ def median_won_gold(per_run):
 def economy(all_rows, results, prices, queue, unlockers, power_ups_from=None):
     """The median player's gold against the map's prices. all_rows: every level in
     campaign order (levels.summary_rows()); results: the autoplayer's summaries by level
-    with their per-run lines. A level that is not a boss level and was not played (a
-    partial run) counts the gold its board holds, and is listed as such."""
+    with their per-run lines. A level that was not played (a partial run) counts the gold
+    its board holds, and is listed as such."""
     power_ups_from = POWER_UPS_FROM if power_ups_from is None else power_ups_from
     gold, not_played, never_won, short = {}, [], [], []
     for r in all_rows:
         lvl = r["level"]
-        if r["boss"]:
-            gold[lvl] = r["coins"]
-        elif lvl not in results:
+        if lvl not in results:
             gold[lvl] = r["coins"]
             not_played.append(lvl)
         else:
@@ -661,7 +682,7 @@ def economy_markdown(e):
 
 
 def economy_only(args):
-    rows = selected([r for r in levels.summary_rows() if not r["boss"]], args.levels)
+    rows = selected(levels.summary_rows(), args.levels)
     prices, queue, unlockers = read_map_economy(args.game_data)
     results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
     e = economy(levels.summary_rows(), results, prices, queue, unlockers)
@@ -674,8 +695,7 @@ def economy_only(args):
 
 
 def quick(args):
-    rows = [r for r in levels.summary_rows() if not r["boss"]]
-    rows = selected(rows, args.levels)
+    rows = selected(levels.summary_rows(), args.levels)
     results = play_all(args.bot, rows, args.runs, args.seed, args.jobs, timed=True)
     problems = 0
     wins = runs = 0

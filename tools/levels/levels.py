@@ -194,7 +194,7 @@ def parse_stage(path, stage):
             raise SourceError(f"{lv.origin}: level {lv.number} has no grid")
         if not lv.chips:
             raise SourceError(f"{lv.origin}: level {lv.number} names no chips")
-        if lv.band is None and not lv.boss:
+        if lv.band is None:
             raise SourceError(f"{lv.origin}: level {lv.number} has no band (the win rates "
                               f"its certificate accepts)")
     return levels
