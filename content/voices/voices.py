@@ -88,8 +88,12 @@ VOICES = {
     "Aleksander": dict(synth="festival", voice="kal_diphone",
                        pitch=420, tempo=1.06, formant=1.08,
                        eq=BRIGHT, room=COURTYARD),
-    # The story teller of the cutscenes: a plain, even voice, close by.
-    "Narrator": dict(synth="festival", voice="kal_diphone",
-                     pitch=-100, tempo=0.95, formant=0.98,
-                     eq="equalizer 200 1q +1", room=CHAMBER),
+    # The story teller of the cutscenes: a low, unhurried woman's voice, larger in the
+    # throat than any queen's, slower than anyone in the dialogs, and close and nearly dry,
+    # as if told by the hearth. Warm below, soft on top, so it never crowds the music.
+    "Narrator": dict(synth="festival", voice="cmu_us_slt_arctic_hts",
+                     pitch=-450, tempo=0.86, formant=0.82,
+                     eq="bass +3 180 equalizer 350 1q +2 treble -3 5500",
+                     room=dict(reverberance=18, damping=75, size=25, predelay=4, wet=-10,
+                               tail=0.3)),
 }

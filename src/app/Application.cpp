@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/AllScreens.h"
@@ -22,6 +23,7 @@
 #include "effects/Particles.h"
 #include "map/Map.h"
 #include "map/MapHooks.h"
+#include "map/MapObject.h"
 #include "map/MapScreen.h"
 #include "map/MenuMap.h"
 #include "platform/Files.h"
@@ -82,6 +84,43 @@ static void LinkDialogs() {
   ProfileLinks().DialogExists = [](int id) { return FindDialog(id) != nullptr; };
 }
 
+// The war stories and the background pop-up are shown by the map when a battle or a
+// building with a background is bought.
+static void LinkStoriesToMap() {
+  TMapHooks& hooks = MapHooks();
+  hooks.ShowWarStory = [](TWarObject* o) {
+    WarStory->Tell(o->WarScene, [o] {
+      o->HideAfterWarStory();
+      if (CurrentWarObject) {
+        CurrentWarObject->Hide();
+        CurrentWarObject = nullptr;
+      }
+    });
+  };
+  hooks.ShowBackgroundPopUp = [](TMapObject* o) {
+    DialogShow->ObjectId = o->id;
+    DialogShow->Show();
+  };
+  DialogShow->PrepareLevelBackground = [] {
+    if (MainGame) MainGame->LoadBackground();
+  };
+  DialogShow->DrawLevelBackground = [](float alpha) {
+    if (MainGame) MainGame->DrawBackgroundAt(alpha);
+  };
+  DialogShow->DialogPlaying = [] {
+    TScreen* s = Control::CurrScreen;
+    if (!s || !Dialogs) return false;
+    return std::find(s->ShowedPopUps.begin(), s->ShowedPopUps.end(), Dialogs) !=
+           s->ShowedPopUps.end();
+  };
+  DialogShow->AfterHide = [] {
+    if (MapScreen && MapScreen->CheckNextChapterDialog) {
+      Dialogs->CheckDialogs_Chapter_Start();
+      MapScreen->CheckNextChapterDialog = 0;
+    }
+  };
+}
+
 void CreateAllScreens() {
   LoadingScreen = new TLoadingScreen();
   LoadingScreen->Init(-1, "LoadingScreen", 0);
@@ -123,6 +162,7 @@ void CreateAllScreens() {
   LinkProfileToMap();
   LinkMenuToMap();
   LinkDialogs();
+  LinkStoriesToMap();
   // The shared particle pool is made now, so that no effect allocates it during play.
   DefaultParticlePackage();
 }

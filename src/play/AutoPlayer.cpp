@@ -29,6 +29,8 @@
 #include "scene/UITextButton.h"
 #include "story/Dialog.h"
 #include "story/DialogsPopUp.h"
+#include "story/Story.h"
+#include "story/WarStory.h"
 
 TAutoPlayer* AutoPlayer = nullptr;
 
@@ -162,6 +164,12 @@ void TAutoPlayer::Decide() {
     if (CentreOf(MainMenu->ButtonPlay, &x, &y)) Click(x, y);
     return;
   }
+  if (auto* story = dynamic_cast<TStory*>(screen)) {
+    // The first two scenes are watched (and photographed); then the story is skipped.
+    if (story->TextNumber >= 3 && !story->isSkiping && CentreOf(story->ButtonSkip, &x, &y))
+      Click(x, y);
+    return;
+  }
   if (screen == static_cast<TScreen*>(MapScreen)) {
     DecideOnMap();
     return;
@@ -234,6 +242,21 @@ void TAutoPlayer::TakeShots() {
     shotDialog_ = Dialogs->CurrDialog->id;
     Shot("dialog-" + std::to_string(shotDialog_));
   }
+  if (auto* story = dynamic_cast<TStory*>(Control::CurrScreen)) {
+    // Each watched scene once its picture and words are up.
+    if (story->TextNumber != storyScene_) {
+      storyScene_ = story->TextNumber;
+      storyFrames_ = 0;
+    }
+    if (++storyFrames_ == 150 && storyScene_ <= 2)
+      Shot(story->Name + "-scene-" + std::to_string(storyScene_));
+    return;
+  }
+  if (WarStory && TopPopUp() == static_cast<TPopUp*>(WarStory)) {
+    if (++warFrames_ == 150) Shot("war-story");
+    return;
+  }
+  warFrames_ = 0;
   if (MapScreen && Control::CurrScreen == static_cast<TScreen*>(MapScreen)) {
     if (++mapFrames_ == 30) Shot("map");
     return;

@@ -71,6 +71,7 @@ class TAutoPlayer : public plat::Input {
   const void* lastPart_ = nullptr;
   int partFrames_ = 0;
   int shotDialog_ = 0;  // the dialog last photographed
+  int storyScene_ = 0, storyFrames_ = 0, warFrames_ = 0;
   std::set<std::string> shotsTaken_;
   int shotState_ = -1;
   int stateFrames_ = 0;

@@ -389,6 +389,28 @@ int TMainGame::PrepareGame() {
 
 int TMainGame::PrepareBackground() {
   if (CurrProfile) CurrProfile->SetCurrScreen(this);
+  return LoadBackground();
+}
+
+int TMainGame::DrawBackgroundAt(float alpha) {
+  auto& g = plat::Gfx();
+  g.SetRotation(0);
+  g.SetScale(1, 1);
+  g.SetBlend(plat::Blend::Alpha);
+  g.SetColor(255, 255, 255);
+  g.SetAlpha(alpha);
+  if (Background) {
+    g.DrawImageRect(*Background, -plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
+  } else {
+    g.SetColor(22, 74, 120);
+    g.DrawRect(-plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
+    g.SetColor(255, 255, 255);
+  }
+  g.SetAlpha(1);
+  return 0;
+}
+
+int TMainGame::LoadBackground() {
   int bg = CurrProfile ? std::clamp(CurrProfile->CurrBG, 0, 14) : 2;
   if (!Background || BackgroundIndex != bg) {
     Background.reset();

@@ -176,6 +176,10 @@ class TMainGame : public MainGameSettings {
   virtual int Begin_Four();
   virtual int Begin_Five();
   virtual int PrepareBackground();
+  // The profile's level background loaded (when it is not yet) without entering the level.
+  virtual int LoadBackground();
+  // The level background alone at alpha (the background pop-up shows it over the map).
+  virtual int DrawBackgroundAt(float alpha);
   virtual int PrepareClearings();
   virtual int PrepareBegin();
   virtual int PrepareGame();

@@ -1,16 +1,12 @@
 #pragma once
-// The opening story cutscene.
+// The opening story: ten scenes, from the city's golden age to its first new stone. It
+// leads into the first level.
 
-#include "app/Screen.h"
+#include "story/Story.h"
 
-class TIntro : public TScreen {
+class TIntro : public TStory {
  public:
   TIntro();
-
-  // The story has no scenes yet: it ends as soon as it is shown.
-  void OnPrepare() override { ended_ = false; }
-  void OnUpdate() override;
-
- private:
-  bool ended_ = false;
+  void MakeStory() override;
+  void OnStoryEnd() override;
 };

@@ -1,16 +1,12 @@
 #pragma once
-// The closing story cutscene.
+// The closing story: five scenes of the city saved. It leads into the credits, which then
+// return to the main menu.
 
-#include "app/Screen.h"
+#include "story/Story.h"
 
-class TOutro : public TScreen {
+class TOutro : public TStory {
  public:
   TOutro();
-
-  // The story has no scenes yet: it ends as soon as it is shown.
-  void OnPrepare() override { ended_ = false; }
-  void OnUpdate() override;
-
- private:
-  bool ended_ = false;
+  void MakeStory() override;
+  void OnStoryEnd() override;
 };

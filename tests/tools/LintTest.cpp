@@ -93,6 +93,19 @@ const Expected kBroken[] = {
      "dialog on 'LEVELFINISHED 1 1'"},
     {"speech without its voice",
      "Game/Local/en/txt/DialogsInput.txt:5: the voice Game/sfx/Chats/005.ogg is missing"},
+    {"war story line past the end of its text file",
+     "Game/data/WarStory-Marathon.txt:9: Line 7 is not a line of Game/Local/en/txt/WarStory.txt "
+     "(it has 2)"},
+    {"war story too short to end",
+     "Game/data/WarStory-Marathon.txt:3: LifeTime 500: below 1000 ms the war story never ends"},
+    {"story scene too short to end",
+     "Game/data/IntroStoryData.txt:2: scene Intro1 has Time 500: below 1000 ms a scene never "
+     "ends"},
+    {"story scene without a time (a misspelt key)",
+     "Game/data/IntroStoryData.txt:4: scene Intro2 has no Time"},
+    {"story scene without narration", "Game/Local/en/txt/Intro.txt:2: scene 2 has no narration"},
+    {"voice-over of a story scene",
+     "Game/sfx/Story/Intro-3.ogg: missing: the game loads this file"},
 };
 
 TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
@@ -113,6 +126,9 @@ TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
   EXPECT_EQ(r.output.find("Ruin.png"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("DialogsInput.txt:12:"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("014.ogg"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("WarStory-Marathon.txt:5:"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("scene Intro3 "), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("scene 3 "), std::string::npos) << r.output;
 }
 
 TEST(ContentLinter, FolderWithoutGameDataFails) {

@@ -12,6 +12,7 @@
 #include "data/BlockParser.h"
 #include "data/RCMFile.h"
 #include "data/TextUtil.h"
+#include "data/TxtFile.h"
 #include "match3/M3LevelCheck.h"
 #include "platform/Files.h"
 #include "story/DialogConverter.h"
@@ -101,6 +102,89 @@ const std::map<std::string, char>& KnownTunables() {
     return m;
   }();
   return known;
+}
+
+// The two story cutscenes: the scenes' blocks ("Intro1" ...) in the data file, line n of
+// the text file narrating scene n, and the voice-over "sfx/Story/<name>-<n>.ogg".
+struct TStoryFiles {
+  const char* name;
+  int scenes;
+  const char* data;  // under Game/
+  const char* text;  // in the language folder's txt/
+};
+const TStoryFiles kStories[] = {
+    {"Intro", 10, "data/IntroStoryData.txt", "Intro.txt"},
+    {"Outro", 5, "data/OutroStoryData.txt", "Outro.txt"},
+};
+// The war stories' data files are "data/WarStory-<name>.txt"; their "Line"s are lines of
+// the war story pop-up's text file.
+const char* const kWarStories[] = {"Marathon", "Plaetea", "Salamis", "Thermopile"};
+// A scene runs until its time less this has passed; a shorter time never ends by itself.
+constexpr int kSceneEndingMs = 1000;
+
+// An entry or a block opening of a block file with the line it stands on, for reports
+// about values the parsed tree holds without their lines.
+struct TPlacedEntry {
+  std::string block;  // the innermost block's name, upper case; "" at the top
+  std::string key;    // upper case; "" for the opening of `block` itself
+  std::string value;  // the first value, trimmed
+  int line = 0;
+};
+
+std::vector<TPlacedEntry> PlaceEntries(const std::string& text) {
+  std::vector<TPlacedEntry> out;
+  std::vector<std::string> blocks;
+  std::string pendingBlock;
+  int pendingLine = 0;
+  TPlacedEntry entry;
+  bool inEntry = false, inValues = false;
+  auto endEntry = [&] {
+    if (inEntry) out.push_back(entry);
+    inEntry = inValues = false;
+  };
+  for (const auto& t : TokenCreator::CreateTokens(text)) {
+    switch (t.MyType) {
+      case TOKEN_BLOCK_NAME:
+        endEntry();
+        pendingBlock = UpperCase(Trim(t.T));
+        pendingLine = t.Line;
+        break;
+      case TOKEN_BLOCK_OPEN:
+        endEntry();
+        blocks.push_back(pendingBlock);
+        out.push_back({pendingBlock, "", "", pendingLine});
+        break;
+      case TOKEN_BLOCK_CLOSE:
+        endEntry();
+        if (!blocks.empty()) blocks.pop_back();
+        break;
+      case TOKEN_ENTRY_NAME:
+        endEntry();
+        entry = {blocks.empty() ? "" : blocks.back(), UpperCase(Trim(t.T)), "", t.Line};
+        inEntry = true;
+        break;
+      case TOKEN_ASSIGN:
+        inValues = inEntry;
+        break;
+      case TOKEN_ENTRY_END:
+        endEntry();
+        break;
+      case TOKEN_DATA:
+        if (inValues && entry.value.empty()) entry.value = Trim(t.T);
+        break;
+      default:
+        break;
+    }
+  }
+  endEntry();
+  return out;
+}
+
+const TPlacedEntry* FindPlaced(const std::vector<TPlacedEntry>& placed, const std::string& block,
+                               const std::string& key) {
+  for (const TPlacedEntry& e : placed)
+    if (e.block == block && e.key == key) return &e;
+  return nullptr;
 }
 
 // Files the code loads by fixed paths, relative to Game/; alternatives in one row.
@@ -230,6 +314,12 @@ std::vector<std::vector<std::string>> FixedPaths() {
       {"data/CharsPositions.txt"},
       {"gfx/gui/dialogs/cloud.png"},
       {"@gfx/story/storyskipbutton.png"},
+      // The story cutscenes and the war stories.
+      {"data/IntroStoryData.txt"},
+      {"data/OutroStoryData.txt"},
+      {"@Txt/Intro.txt"},
+      {"@Txt/Outro.txt"},
+      {"@Txt/WarStory.txt"},
   };
   for (const char* c :
        {"Aleksander", "Angelo", "Leonidas", "Poseidon", "QueenAmara", "QueenEgypt", "Tarquinius",
@@ -245,6 +335,11 @@ std::vector<std::vector<std::string>> FixedPaths() {
       rows.push_back({"gfx/gui/mainGame/PowerUp" + std::to_string(i) + s});
   for (int n = 1; n <= 16; ++n)
     rows.push_back({"gfx/gui/mainGame/Chip" + std::to_string(n) + ".png"});
+  for (const TStoryFiles& story : kStories)
+    for (int n = 1; n <= story.scenes; ++n)
+      rows.push_back({std::string("sfx/Story/") + story.name + "-" + std::to_string(n) + ".ogg"});
+  for (const char* war : kWarStories)
+    rows.push_back({std::string("data/WarStory-") + war + ".txt"});
   return rows;
 }
 
@@ -374,6 +469,7 @@ std::vector<TLintProblem> TContentLinter::Run() {
   CheckFixedPaths();
   CheckLevels();
   CheckDialogs();
+  CheckStories();
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const TLintProblem& a, const TLintProblem& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;
@@ -741,6 +837,89 @@ void TContentLinter::CheckDialogs() {
       std::string voice = BlockString(part, "Sound");
       if (!ExistsNoCase("Game/sfx/Chats/" + voice))
         Add(srcRel, TextToInt(voice), "the voice Game/sfx/Chats/" + voice + " is missing");
+    }
+  }
+}
+
+void TContentLinter::CheckStories() {
+  std::string lang, localTxt;
+  if (plat::ReadText(root_ + "/Game/Local.txt", &localTxt)) lang = Trim(localTxt);
+  // Missing files are the fixed paths' to report; these checks read what is there.
+  auto readText = [&](const std::string& rel, std::string* text) {
+    return plat::ReadText(plat::ResolvePath(root_ + "/" + rel), text);
+  };
+  const std::string txtDir = "Game/Local/" + lang + "/txt/";
+
+  for (const TStoryFiles& story : kStories) {
+    const std::string dataRel = std::string("Game/") + story.data;
+    std::string text;
+    if (readText(dataRel, &text)) {
+      TBlockFileRef data;
+      {
+        TDataMessageCapture quiet;  // CheckBlockFile reports the syntax
+        data = ParseBlockText(text, dataRel);
+      }
+      std::vector<TPlacedEntry> placed = PlaceEntries(text);
+      for (int n = 1; n <= story.scenes; ++n) {
+        const std::string scene = story.name + std::to_string(n);
+        TBlockFileRef block = data ? data->GetBlockNO_NEW(scene) : nullptr;
+        const TPlacedEntry* at = FindPlaced(placed, UpperCase(scene), "TIME");
+        if (!block || !BlockExists(block, "Time")) {
+          const TPlacedEntry* open = FindPlaced(placed, UpperCase(scene), "");
+          Add(dataRel, open ? open->line : 0,
+              "scene " + scene + " has no Time: it would never end by itself (it needs at least " +
+                  std::to_string(kSceneEndingMs) + " ms)");
+        } else if (int ms = BlockInt(block, "Time"); ms < kSceneEndingMs) {
+          Add(dataRel, at ? at->line : 0,
+              "scene " + scene + " has Time " + std::to_string(ms) + ": below " +
+                  std::to_string(kSceneEndingMs) + " ms a scene never ends by itself");
+        }
+      }
+    }
+    if (lang.empty()) continue;
+    const std::string txtRel = txtDir + story.text;
+    if (!readText(txtRel, &text)) continue;
+    TTxtFile lines;
+    lines.SetText(text);
+    for (int n = 1; n <= story.scenes; ++n) {
+      if (!Trim(lines.GetLine(n)).empty()) continue;
+      Add(txtRel, n <= lines.Lines() ? n : 0,
+          "scene " + std::to_string(n) + " has no narration: line " + std::to_string(n) +
+              (n <= lines.Lines() ? " is empty" : " is missing"));
+    }
+  }
+
+  const std::string warRel = txtDir + "WarStory.txt";
+  std::string warText;
+  const bool haveWarText = !lang.empty() && readText(warRel, &warText);
+  TTxtFile warLines;
+  warLines.SetText(warText);
+  for (const char* war : kWarStories) {
+    const std::string rel = std::string("Game/data/WarStory-") + war + ".txt";
+    std::string text;
+    if (!readText(rel, &text)) continue;
+    TBlockFileRef data;
+    {
+      TDataMessageCapture quiet;
+      data = ParseBlockText(text, rel);
+    }
+    std::vector<TPlacedEntry> placed = PlaceEntries(text);
+    if (int ms = data ? BlockInt(data, "LifeTime") : 0; ms < kSceneEndingMs) {
+      const TPlacedEntry* at = FindPlaced(placed, "", "LIFETIME");
+      Add(rel, at ? at->line : 0,
+          "LifeTime " + std::to_string(ms) + ": below " + std::to_string(kSceneEndingMs) +
+              " ms the war story never ends by itself");
+    }
+    if (!haveWarText) continue;
+    for (const TPlacedEntry& e : placed) {
+      if (e.block != "TEXT" || e.key != "LINE") continue;
+      int n = TextToInt(e.value);
+      if (n < 1 || n > warLines.Lines())
+        Add(rel, e.line,
+            "Line " + e.value + " is not a line of " + warRel + " (it has " +
+                std::to_string(warLines.Lines()) + ")");
+      else if (Trim(warLines.GetLine(n)).empty())
+        Add(rel, e.line, "Line " + e.value + " of " + warRel + " is empty");
     }
   }
 }

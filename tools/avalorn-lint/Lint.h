@@ -38,6 +38,9 @@ class TContentLinter {
   // (its level exists, its map object is bought or cleared, its queue row is reached),
   // and every speech has its voice.
   void CheckDialogs();
+  // The story cutscenes and the war stories: every scene has a time after which it ends
+  // and a line of narration, and every war story line is a line of its text file.
+  void CheckStories();
   // A reference found in a data file: a path relative to the root after the
   // placeholders are expanded, optionally "atlas|entry".
   void CheckReference(const std::string& rel, int line, const std::string& value);

@@ -29,7 +29,7 @@ class Job:
     # The bake library modules each kind of job runs.
     LIBS = {"font": [], "pic": [], "sfx": ["audio.py", "synth.py"],
             "music": ["audio.py", "midi.py", "music.py"], "sheet": ["contact.py"],
-            "voice": ["audio.py", "voices.py"]}
+            "voice": ["audio.py", "voices.py"], "narration": ["audio.py", "voices.py"]}
 
     def __init__(self, name, kind, sources, params=None, weight=1, after=(), always=False):
         self.name = name
@@ -61,6 +61,11 @@ class Job:
             import voices
             number, speaker, text, out, recipe = self.params
             voices.bake_line(ctx, number, speaker, text, out, voices.thawed(recipe))
+        elif self.kind == "narration":
+            import voices
+            source, number, text, out, recipe = self.params
+            voices.bake_line(ctx, number, voices.NARRATOR, text, out, voices.thawed(recipe),
+                             source=source)
         else:
             raise ValueError("unknown job kind " + self.kind)
 
@@ -139,6 +144,15 @@ def all_jobs(root):
         out = voices.OUT_DIR + "/" + voices.voice_name(number)
         jobs.append(Job("voice/" + os.path.splitext(voices.voice_name(number))[0], "voice", [],
                         params=(number, speaker, text, out, voices.frozen(recipe)), weight=1))
+
+    # The cutscenes' voice-overs: one job per narration line, its text and the narrator's
+    # recipe in its params, as for the dialog voices.
+    narration = voices.story_lines(root)
+    narrator = voices.load_recipes(root).get(voices.NARRATOR) if narration else None
+    for source, number, text, out in narration:
+        name = os.path.splitext(os.path.basename(out))[0]
+        jobs.append(Job("voice/" + name, "narration", [],
+                        params=(source, number, text, out, voices.frozen(narrator)), weight=1))
 
     # The contact sheet: every baked picture on one page; it follows the picture jobs.
     stamps = ["Game/.baked/" + j.name.replace("/", "_") + ".json" for j in pic_jobs]

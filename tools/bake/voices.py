@@ -1,4 +1,5 @@
-"""Character voices: every speech line of the dialog source spoken by its speaker's voice.
+"""Character voices: every speech line of the dialog source spoken by its speaker's voice,
+and every narration line of the story cutscenes spoken by the narrator.
 
 One line goes: the text into a temporary file, a speech synthesizer (festival's text2wave
 or espeak-ng) reads it; sox gives the voice its pitch, tempo, formant, colour and room;
@@ -20,6 +21,13 @@ import audio
 SOURCE = "Game/Local/en/txt/DialogsInput.txt"
 RECIPES = "content/voices/voices.py"
 OUT_DIR = "Game/sfx/Chats"
+
+# The cutscenes' narration: line n of a story's text file is the narration of its scene n,
+# spoken into "<story>-<n>.ogg" of STORY_DIR, where the story screen looks for it.
+STORY_SOURCES = (("Intro", "Game/Local/en/txt/Intro.txt"),
+                 ("Outro", "Game/Local/en/txt/Outro.txt"))
+STORY_DIR = "Game/sfx/Story"
+NARRATOR = "Narrator"
 
 # Every line lands on this loudness, so that no speaker shouts over another.
 TARGET_DB = -19.0
@@ -286,13 +294,14 @@ def make_voice(recipe, text, out_wav):
         write_wav16(out_wav, samples, audio.RATE)
 
 
-def bake_line(ctx, number, speaker, text, out, recipe):
-    """The bake job of one speech: `recipe` is None when the speaker has no voice."""
+def bake_line(ctx, number, speaker, text, out, recipe, source=SOURCE):
+    """The bake job of one speech (line `number` of `source`): `recipe` is None when the
+    speaker has no voice."""
     if recipe is None:
-        raise RuntimeError(f"{SOURCE}:{number}: no voice for the speaker {speaker!r}; "
+        raise RuntimeError(f"{source}:{number}: no voice for the speaker {speaker!r}; "
                            f"add a recipe to {RECIPES}")
     if not text:
-        raise RuntimeError(f"{SOURCE}:{number}: the speech of {speaker!r} has no text")
+        raise RuntimeError(f"{source}:{number}: the speech of {speaker!r} has no text")
     recipe = dict(recipe)
     check_recipe(speaker, recipe)
     with tempfile.TemporaryDirectory() as tmp:
@@ -329,3 +338,20 @@ def read_source(root):
     with open(path, encoding="utf-8") as f:
         return speech_lines(f.read())
 
+
+def story_lines(root):
+    """(source, line number, text, voice file) of every narration line of the cutscenes.
+    An empty line is a scene without narration and gets no voice; a missing text file
+    gives no lines (the linter reports it)."""
+    out = []
+    for story, source in STORY_SOURCES:
+        path = os.path.join(root, source)
+        if not os.path.exists(path):
+            continue
+        with open(path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        for number, text in enumerate(lines, start=1):
+            text = text.strip()
+            if text:
+                out.append((source, number, text, f"{STORY_DIR}/{story}-{number}.ogg"))
+    return out
