@@ -30,7 +30,8 @@ from monsters import cerber_body, cerber_heads  # noqa: E402
 from monsters import flame as fire_tongue  # noqa: E402
 
 # The drawing helpers come from the figure modules; their files are sources of this bake.
-SOURCES = ["content/pictures/characters.py", "content/pictures/monsters.py"]
+SOURCES = ["content/pictures/characters.py", "content/pictures/monsters.py",
+           "content/pictures/map.py", "Game/data/MapScreen/MapObjects.txt"]
 
 BASE = "Game/gfx/story/"
 PREVIEW = "Game/.baked/previews/"

@@ -18,7 +18,9 @@ from story import (CH, CLAY, CLAY_DARK, CLAY_LIGHT, CREAM, CW, EYE_GREEN, GLAZE,
                    ship, sky, vignette, walls, zigzag)
 
 # The brushes live in the story module, which draws on the figure modules.
-SOURCES = ["content/pictures/story.py", "content/pictures/characters.py", "content/pictures/monsters.py"]
+SOURCES = ["content/pictures/story.py", "content/pictures/characters.py",
+           "content/pictures/monsters.py", "content/pictures/map.py",
+           "Game/data/MapScreen/MapObjects.txt"]
 
 
 def L(path, size, handle, p0, p1, s0, s1, opaque=False):
