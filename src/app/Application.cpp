@@ -84,19 +84,22 @@ static void LinkDialogs() {
   ProfileLinks().DialogExists = [](int id) { return FindDialog(id) != nullptr; };
 }
 
+void TellWarStoryOnMap(TWarObject* battle) {
+  if (!WarStory || !battle) return;
+  WarStory->Tell(battle->WarScene, [battle] {
+    battle->HideAfterWarStory();
+    if (CurrentWarObject) {
+      CurrentWarObject->Hide();  // a battle ignores it
+      CurrentWarObject = nullptr;
+    }
+  });
+}
+
 // The war stories and the background pop-up are shown by the map when a battle or a
 // building with a background is bought.
 static void LinkStoriesToMap() {
   TMapHooks& hooks = MapHooks();
-  hooks.ShowWarStory = [](TWarObject* o) {
-    WarStory->Tell(o->WarScene, [o] {
-      o->HideAfterWarStory();
-      if (CurrentWarObject) {
-        CurrentWarObject->Hide();
-        CurrentWarObject = nullptr;
-      }
-    });
-  };
+  hooks.ShowWarStory = TellWarStoryOnMap;
   hooks.ShowBackgroundPopUp = [](TMapObject* o) {
     DialogShow->ObjectId = o->id;
     DialogShow->Show();

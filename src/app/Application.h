@@ -15,6 +15,11 @@ int StartGame(const TStartOptions& options);
 // From the user folder to the main loop.
 int RunApplication(const TStartOptions& options);
 
+class TWarObject;
+// A battle bought on the map: the war story pop-up tells its scene, then the battle's
+// objects vanish and it stops being the map's current battle.
+void TellWarStoryOnMap(TWarObject* battle);
+
 // Lets go of the fonts and pictures held outside the screens, before the platform goes.
 void ReleaseAppResources();
 

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "app/AllScreens.h"
+#include "app/Application.h"
 #include "app/Control.h"
 #include "app/Paths.h"
 #include "data/Approach.h"
@@ -34,6 +36,7 @@
 #include "scene/Mouse.h"
 #include "scene/UILightButton.h"
 #include "scene/UIText.h"
+#include "story/WarStory.h"
 
 namespace {
 
@@ -268,6 +271,34 @@ TEST_F(MapScreenTest, ABattlesStoryWaitsForTheBuyWindowToGo) {
   Settle();
   EXPECT_FALSE(screen->Map->isObjectById(5));
   EXPECT_FALSE(screen->Map->isObjectById(111));
+}
+
+TEST_F(MapScreenTest, ABoughtBattleIsToldThenItsCampVanishes) {
+  TWarStory war;
+  war.OnSetup();
+  TWarStory* oldWar = WarStory;
+  WarStory = &war;
+  MapHooks().ShowWarStory = TellWarStoryOnMap;
+  profile->Cash = 10000;
+  SetBlockInt(profile->Map, "Etap", 1);
+  screen->Prepare();
+  Run(3500);
+  ClickSlot(5);
+  Run(600);
+  ClickCentre(screen->BuyWindow->BuyButton);
+  Run(600);
+  ASSERT_NE(war.CurrScene, nullptr) << "the story of scene 1 is told";
+  // The scene runs 2 s before its fade; the camp stands meanwhile.
+  Run(1500);
+  EXPECT_NE(war.CurrScene, nullptr);
+  EXPECT_TRUE(screen->Map->isObjectById(5));
+  Run(1500);
+  EXPECT_EQ(war.CurrScene, nullptr) << "told and faded out";
+  EXPECT_EQ(CurrentWarObject, nullptr);
+  Settle();
+  EXPECT_FALSE(screen->Map->isObjectById(5));
+  EXPECT_FALSE(screen->Map->isObjectById(111));
+  WarStory = oldWar;
 }
 
 TEST_F(MapScreenTest, TheLastChapterWaitsForTheWholeCity) {

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/AllScreens.h"
 #include "app/Control.h"
+#include "app/Crosser.h"
 #include "app/DeltaTime.h"
 #include "app/Markers.h"
 #include "data/Approach.h"
@@ -18,7 +20,10 @@
 #include "platform/Clock.h"
 #include "platform/Platform.h"
 #include "platform/null/NullGraphics.h"
+#include "profile/Credits.h"
+#include "profile/Profile.h"
 #include "scene/UILightButton.h"
+#include "story/Outro.h"
 #include "story/Story.h"
 #include "story/StoryScene.h"
 #include "story/WarScene.h"
@@ -140,6 +145,29 @@ TEST_F(StoryTest, AStoryEndedWhileItsScreenIsEnteredEndsOnTheFirstUpdate) {
   EXPECT_EQ(story.ends, 0);
   Frame(story);
   EXPECT_EQ(story.ends, 1);
+}
+
+TEST_F(StoryTest, TheClosingStoryLeadsIntoTheCreditsAsTheGamesEnd) {
+  TCrosser crosser;
+  TCrosser* oldCrosser = Crosser;
+  Crosser = &crosser;
+  TCredits credits;
+  TCredits* oldCredits = Credits;
+  Credits = &credits;
+  TProfile profile;
+  profile.Name = "END";
+  TProfile* oldProfile = CurrProfile;
+  CurrProfile = &profile;
+  MarkerNoStory = 1;  // straight to its end
+  TOutro outro;
+  outro.OnPrepare();
+  Frame(outro);
+  EXPECT_EQ(crosser.NewScreen, &credits);
+  EXPECT_EQ(credits.WasTheGameEnd, 1);
+  EXPECT_EQ(profile.CurrScreen, nullptr);  // the campaign is finished
+  CurrProfile = oldProfile;
+  Credits = oldCredits;
+  Crosser = oldCrosser;
 }
 
 class TTestWarStory : public TWarStory {
