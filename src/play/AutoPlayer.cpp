@@ -166,8 +166,10 @@ void TAutoPlayer::Decide() {
   }
   if (auto* story = dynamic_cast<TStory*>(screen)) {
     // The first two scenes are watched (and photographed); then the story is skipped.
-    if (story->TextNumber >= 3 && !story->isSkiping && CentreOf(story->ButtonSkip, &x, &y))
+    if (story->TextNumber >= 3 && !story->isSkiping && CentreOf(story->ButtonSkip, &x, &y)) {
+      LogLine("AUTOPLAY skips the story at scene %d", story->TextNumber);
       Click(x, y);
+    }
     return;
   }
   if (screen == static_cast<TScreen*>(MapScreen)) {

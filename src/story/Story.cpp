@@ -9,6 +9,7 @@
 #include "app/TextStyles.h"
 #include "data/Approach.h"
 #include "data/GameClock.h"
+#include "data/Log.h"
 #include "data/MathUtil.h"
 #include "data/SoundIds.h"
 #include "platform/Files.h"
@@ -108,6 +109,7 @@ void TStory::GetNextScene() {
   ++TextNumber;
   SetStoryText();
   isSceneSwitching = 0;
+  LogLine("%s: scene %d", Name.c_str(), TextNumber);
 }
 
 void TStory::SetStoryText() {
