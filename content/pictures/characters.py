@@ -962,20 +962,17 @@ OVERLAYS = ("EYES", "LIPSA", "LIPSE", "LIPSU")
 
 
 def backdrop(ctx, w, h):
+    """A dusky ground for the previews. It is drawn here rather than taken from the map's
+    baked picture: that picture is another job's, and may be half written while this one
+    runs beside it."""
     surf, cr = new(w, h)
-    path = ctx.src("Game/gfx/Map/LANDS.png")
-    if os.path.exists(path):
-        img = cairo.ImageSurface.create_from_png(path)
-        cr.save()
-        sc = max(w / img.get_width(), h / img.get_height())
-        cr.scale(sc, sc)
-        cr.set_source_surface(img, 0, 0)
-        cr.paint()
-        cr.restore()
-    else:
-        cr.set_source_rgb(0.3, 0.35, 0.4)
-        cr.paint()
-    cr.set_source_rgba(0.02, 0.03, 0.06, 0.66)
+    g = cairo.LinearGradient(0, 0, 0, h)
+    g.add_color_stop_rgb(0, 0.16, 0.22, 0.32)
+    g.add_color_stop_rgb(0.55, 0.20, 0.26, 0.24)
+    g.add_color_stop_rgb(1, 0.10, 0.12, 0.12)
+    cr.set_source(g)
+    cr.paint()
+    cr.set_source_rgba(0.02, 0.03, 0.06, 0.45)
     cr.paint()
     return surf
 

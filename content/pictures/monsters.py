@@ -1297,13 +1297,14 @@ def level_mockup(ctx):
 
 
 def bar(ctx, cr, x):
-    for name in ("MonsterBar0.png", "MonsterBar1.png"):
-        p = ctx.src("Game/gfx/gui/mainGame/" + name)
-        if os.path.exists(p):
-            img = cairo.ImageSurface.create_from_png(p)
-            ox = 6 if name.endswith("1.png") else 0
-            cr.set_source_surface(img, x - 150 + ox, 700 + ox)
-            cr.paint()
+    """Where the hit-point bar stands (drawn as a plain frame: the bar's pictures are
+    another job's, which may be half written while this one runs)."""
+    cr.rectangle(x - 150, 700, 300, 26)
+    cr.set_source_rgb(0.55, 0.42, 0.18)
+    cr.fill()
+    cr.rectangle(x - 144, 706, 288, 14)
+    cr.set_source_rgb(0.70, 0.12, 0.10)
+    cr.fill()
 
 
 def preview(ctx, M, images, tree):
