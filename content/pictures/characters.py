@@ -866,13 +866,9 @@ def skeleton(P, parts, arm):
     return names, root
 
 
-def write_object(ctx, P, parts, names, root):
-    folder = BASE + P["folder"] + "/"
-    files = []
-    for i, n in enumerate(names):
-        fname = P["folder"] + "-" + n + ".png"
-        parts[n].surf.write_to_png(ctx.out(folder + "images/" + fname))
-        files.append(fname)
+def write_avo(ctx, folder, files, root):
+    """The object's three files: its pictures (names under images/), its vector tree, and
+    the one animation "idle" from pose 0 to pose 1."""
     gfx = [("gfxs", [len(files)])] + [("img%d" % i, [f]) for i, f in enumerate(files)]
     texts = {
         "gfxs.avo": block_text("GFX", gfx),
@@ -884,6 +880,16 @@ def write_object(ctx, P, parts, names, root):
     for fname, txt in texts.items():
         with open(ctx.out(folder + fname), "w", newline="\n") as f:
             f.write(txt + "\n")
+
+
+def write_object(ctx, P, parts, names, root):
+    folder = BASE + P["folder"] + "/"
+    files = []
+    for i, n in enumerate(names):
+        fname = P["folder"] + "-" + n + ".png"
+        parts[n].surf.write_to_png(ctx.out(folder + "images/" + fname))
+        files.append(fname)
+    write_avo(ctx, folder, files, root)
 
 
 # --- preview: the same composition the game makes, read back from the files ---------------

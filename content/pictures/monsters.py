@@ -21,7 +21,7 @@ import numpy as np
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from _art import GOLD, GOLD_DARK, INK, mixc, new, polygon  # noqa: E402
-from characters import (as_array, band, bbox, block_text, crop, draw_object, from_array,  # noqa: E402
+from characters import (write_avo, as_array, band, bbox, block_text, crop, draw_object, from_array,  # noqa: E402
                         gold, load_object, overlay_of, paint, radial, shade, smooth, state,
                         vector)
 from characters import stroke as ink_stroke  # noqa: E402
@@ -281,17 +281,7 @@ def build(M):
         fname = M["folder"] + "-" + b.name + ".png"
         from_array(b.image[0]).write_to_png(M["ctx"].out(folder + "images/" + fname))
         files.append(fname)
-    gfx = [("gfxs", [len(files)])] + [("img%d" % i, [f]) for i, f in enumerate(files)]
-    texts = {
-        "gfxs.avo": block_text("GFX", gfx),
-        "vectors.avo": block_text(root[1], root[2]),
-        "Anims.avo": block_text("Anims", [("block", "ANIM", [("Name", ["idle"]),
-                                                           ("StatesInd", [2, 0, 1]),
-                                                           ("StatesPer", [0.0, 1.0])])]),
-    }
-    for fname, txt in texts.items():
-        with open(M["ctx"].out(folder + fname), "w", newline="\n") as f:
-            f.write(txt + "\n")
+    write_avo(M["ctx"], folder, files, root)
     return bones
 
 

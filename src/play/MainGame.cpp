@@ -50,9 +50,6 @@
 
 namespace {
 
-// The player's life panel, where the monsters' bolts strike.
-constexpr float kLifePanelX = 1164, kLifePanelY = 543;
-
 int Now() { return GameMilliSecs(); }
 
 // Pictures of the screen that only change the look: their random choices use the looks
@@ -471,11 +468,8 @@ void TMainGame::LinkMonster() {
   };
   l.Bolt = [this](float px, float py, float thickness, int r, int g, int b,
                   std::function<void()> onStrike) {
-    // The bolt gathers for 1.5 s, then strikes the life panel; the damage lands with it.
-    TLightningHooks hooks;
-    hooks.OnStrike = std::move(onStrike);
-    LightningsAtEnd.Add(px, py, kLifePanelX, kLifePanelY, thickness, r, g, b, 1000, 1500,
-                        std::move(hooks));
+    // The damage lands with the strike.
+    FireMonsterBolt(LightningsAtEnd, px, py, thickness, r, g, b, std::move(onStrike));
   };
   l.HitPlayer = [this](int points) { HitPlayer(points); };
   l.PlaySound = [](int id) { GlobalSnd::PlaySoundById(id); };

@@ -354,6 +354,13 @@ TMonster* FindMonster(int id) {
   return nullptr;
 }
 
+void FireMonsterBolt(TLightnings& bolts, float x, float y, float thickness, int r, int g, int b,
+                     std::function<void()> onStrike) {
+  TLightningHooks hooks;
+  hooks.OnStrike = std::move(onStrike);
+  bolts.Add(x, y, kLifePanelX, kLifePanelY, thickness, r, g, b, 1000, 1500, std::move(hooks));
+}
+
 int MonsterIdForLevel(int stage, int level) {
   static const int kLevels[6][2] = {{0, 0}, {14, 5}, {20, 4}, {21, 3}, {22, 1}, {23, 2}};
   if (stage < 1 || stage > 5) return 0;

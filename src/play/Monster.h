@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/Dim.h"
+#include "effects/Lightning.h"
 
 class TAppVectorObj;
 class TAppVector;
@@ -138,6 +139,10 @@ class TSimurgh : public TMonster {
 // A new monster of kind id (1..5), or null.
 std::unique_ptr<TMonster> MakeMonster(int id);
 std::vector<std::unique_ptr<TMonster>>& MonsterList();
+// A monster's bolt from (x, y) to the player's life panel into bolts: it gathers for
+// 1.5 s, then strikes (onStrike) and holds for a second.
+void FireMonsterBolt(TLightnings& bolts, float x, float y, float thickness, int r, int g, int b,
+                     std::function<void()> onStrike);
 TMonster* FindMonster(int id);
 // The monster of a campaign level (stage, level), 0 for none.
 int MonsterIdForLevel(int stage, int level);

@@ -43,10 +43,10 @@ void TTalk::LoadMySound() {
   if (Sound) Sound->Stop();
   if (playing_ == this) playing_ = nullptr;
   Sound.reset();
-  Envelope.reset();
   if (SoundUrl.empty() || plat::GetFileKind(SoundUrl) != plat::FileKind::File) return;
   Sound.reset(CreateAppSound(SoundUrl, 0, 0));
-  Envelope = LoadVoiceEnvelope(SoundUrl);
+  // The voice's loudness does not change: worked out the first time the dialog plays.
+  if (!Envelope) Envelope = LoadVoiceEnvelope(SoundUrl);
 }
 
 void TTalk::Play() {

@@ -8,11 +8,6 @@
 #include "platform/Platform.h"
 #include "play/Monster.h"
 
-namespace {
-// The player's life panel, where the bolts end.
-constexpr float kLifePanelX = 1164, kLifePanelY = 543;
-}  // namespace
-
 TBotFight::TBotFight(int monsterId) {
   plat::Install(nullptr, nullptr, nullptr, nullptr, &clock_);
   TMonster::LoadPictures = false;
@@ -38,9 +33,7 @@ void TBotFight::Begin(int64_t nowMs) {
   l = TMonster::TLinks{};
   l.Bolt = [this](float x, float y, float thickness, int r, int g, int b,
                   std::function<void()> onStrike) {
-    TLightningHooks hooks;
-    hooks.OnStrike = std::move(onStrike);
-    bolts_.Add(x, y, kLifePanelX, kLifePanelY, thickness, r, g, b, 1000, 1500, std::move(hooks));
+    FireMonsterBolt(bolts_, x, y, thickness, r, g, b, std::move(onStrike));
   };
   l.HitPlayer = [this](int points) { playerHp_ = std::max(0, playerHp_ - points); };
   l.LevelNormal = [this] { return outcome_ == 0; };

@@ -40,8 +40,8 @@ def median_pitch(samples, rate):
         energy = float(np.dot(frame, frame))
         if energy / n < loud:
             continue
-        spec = np.fft.rfft(frame, 2 * n)
-        ac = np.fft.irfft(spec * np.conj(spec))[:n]
+        spectrum = np.fft.rfft(frame, 2 * n)
+        ac = np.fft.irfft(spectrum * np.conj(spectrum))[:n]
         ac /= ac[0]
         seg = ac[lo:hi]
         best = float(np.max(seg))
