@@ -7,8 +7,10 @@
 #include "app/Application.h"
 #include "app/CommandLine.h"
 #include "platform/Platform.h"
+#include "platform/StartupProfile.h"
 
 int main(int argc, char** argv) {
+  plat::StartupMark("process start, libraries");
   TCommandLine cl;
   std::string error;
   if (!cl.Parse(std::vector<std::string>(argv + 1, argv + argc), &error)) {
@@ -17,6 +19,10 @@ int main(int argc, char** argv) {
   }
   if (cl.help) {
     std::fputs(TCommandLine::Usage().c_str(), stdout);
+    return 0;
+  }
+  if (cl.version) {
+    std::fputs(TCommandLine::VersionLine().c_str(), stdout);
     return 0;
   }
 

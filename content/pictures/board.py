@@ -711,6 +711,36 @@ def hint_arrow():
     return s
 
 
+def tip_arrow():
+    """The tutorial's pointer: a gold arrow pointing down, its point at the bottom edge.
+    The game turns it, pulses it and draws its shadow, so the picture has none."""
+    w, h = 48, 64
+    s, cr = new(w, h)
+    cx = w / 2
+    pts = [(cx - 8, 4), (cx + 8, 4), (cx + 8, 30), (w - 4, 30), (cx, h - 3), (4, 30), (cx - 8, 30)]
+    g = cairo.LinearGradient(4, 0, w - 4, 0)
+    g.add_color_stop_rgb(0.0, *GOLD_DARK)
+    g.add_color_stop_rgb(0.35, *GOLD_LIGHT)
+    g.add_color_stop_rgb(0.55, *GOLD)
+    g.add_color_stop_rgb(1.0, *GOLD_DARK)
+    polygon(cr, pts)
+    cr.set_source(g)
+    cr.fill_preserve()
+    cr.set_line_width(2.5)
+    cr.set_line_join(cairo.LINE_JOIN_ROUND)
+    cr.set_source_rgb(*INK)
+    cr.stroke()
+    # A glint down the lit side of the shaft and head.
+    cr.move_to(cx - 4, 8)
+    cr.line_to(cx - 4, 33)
+    cr.line_to(cx - 1, h - 13)
+    cr.set_line_width(2)
+    cr.set_line_cap(cairo.LINE_CAP_ROUND)
+    cr.set_source_rgba(1, 0.98, 0.85, 0.75)
+    cr.stroke()
+    return s
+
+
 def icon(kind, size=40):
     """A chip drawn small, for the power-up sockets."""
     s, cr = new(size, size)
@@ -739,6 +769,7 @@ def bake(ctx):
     arrow = hint_arrow()
     save_png(ctx, arrow, "Game/gfx/Match3/HintArrow.png")
     save_png(ctx, arrow, "Game/gfx/gui/mainGame/HintArrow.png")
+    save_png(ctx, tip_arrow(), "Game/gfx/gui/MapScreen/arrow.png")
     save_png(ctx, light, "Game/gfx/gui/mainGame/ChipLight.png")
     # Socket icons of the power-up buttons: chip kind n uses icon n (16 slots).
     for n in range(1, 17):

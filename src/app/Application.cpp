@@ -26,10 +26,12 @@
 #include "map/MapObject.h"
 #include "map/MapScreen.h"
 #include "map/MenuMap.h"
+#include "match3/M3PowerUps.h"
 #include "platform/Files.h"
 #include "platform/Platform.h"
 #include "platform/Random.h"
 #include "platform/SingleInstance.h"
+#include "platform/StartupProfile.h"
 #include "platform/UserFolder.h"
 #include "play/AutoPlayer.h"
 #include "play/CaptionsLoader.h"
@@ -38,6 +40,7 @@
 #include "play/MainGame.h"
 #include "play/MonsterLoader.h"
 #include "play/PickMode.h"
+#include "play/PowerUpObj.h"
 #include "play/Summary.h"
 #include "profile/Credits.h"
 #include "profile/EnterName.h"
@@ -48,6 +51,7 @@
 #include "profile/Scores.h"
 #include "profile/YesOrNo.h"
 #include "scene/Mouse.h"
+#include "scene/UIImage.h"
 #include "scene/UIObject.h"
 #include "story/CharactersLoader.h"
 #include "story/Dialog.h"
@@ -56,6 +60,8 @@
 #include "story/Intro.h"
 #include "story/Outro.h"
 #include "story/WarStory.h"
+#include "tutorial/Tip.h"
+#include "tutorial/TutorialLinks.h"
 #include "tutorial/TutorialPopUp.h"
 
 namespace {
@@ -124,6 +130,28 @@ static void LinkStoriesToMap() {
   };
 }
 
+// The tutorial reaches the level screen (its board, hint, red tiles and power-up
+// buttons) through its links, and answers the profile which tip ids exist.
+static void LinkTutorial() {
+  TTutorialLinks& links = TutorialLinks();
+  links.Board = []() -> TM3Game* { return MainGame ? MainGame->Game.get() : nullptr; };
+  links.ShowHint = [] {
+    if (MainGame) MainGame->ShowHint();
+  };
+  links.ShowReds = [](int ms) {
+    if (MainGame) MainGame->ShowReds(ms);
+  };
+  // A button counts as charged only where the player can click it: in a boss fight
+  // without power-ups its panel stays away.
+  links.PowerUpActive = [](int index) {
+    if (!MainGame || index < 0 || index >= kPowerUpCount) return false;
+    const TPowerUpObj* b = MainGame->PowerUp[index];
+    return b && b->isActivated != 0 && MainGame->LeftPanel && MainGame->LeftPanel->isEnabled;
+  };
+  ProfileLinks().AllTipIds = AllTipIds;
+  ProfileLinks().TipExists = [](int id) { return FindTip(id) != nullptr; };
+}
+
 void CreateAllScreens() {
   LoadingScreen = new TLoadingScreen();
   LoadingScreen->Init(-1, "LoadingScreen", 0);
@@ -166,6 +194,7 @@ void CreateAllScreens() {
   LinkMenuToMap();
   LinkDialogs();
   LinkStoriesToMap();
+  LinkTutorial();
   // The shared particle pool is made now, so that no effect allocates it during play.
   DefaultParticlePackage();
 }
@@ -196,7 +225,7 @@ int StartGame(const TStartOptions& options) {
   ScreenshotFailed = false;
 
   MarkerNoDialogs = ProbeMarker("NoDialogs.txt");
-  BaseDir = "Game/";
+  BaseDir = FindBaseDir(plat::ProgramDir());
   MarkerCheats = ProbeMarker("Cheats.txt");
   MarkerNoSound = ProbeMarker("NoSound.txt");
   ResetLoadState();
@@ -211,9 +240,11 @@ int StartGame(const TStartOptions& options) {
   Mouse = TMouse();
   CreateAllScreens();
   CreateTextStyles();
+  plat::StartupMark("screens, text styles");
   Crosser = new TCrosser();  // kept for the run, as the screens are
   DebugLogOn = 1;
-  LangDir = ReadLangDir("Game/Local.txt");
+  LogLine("Data folder: %s", BaseDir.c_str());
+  LangDir = ReadLangDir(BaseDir + "Local.txt");
   {
     std::string title;
     std::string path = Trim(BaseDir + "local/" + LangDir + "/appname.txt");
@@ -235,17 +266,20 @@ int RunApplication(const TStartOptions& options) {
   SetupUserDir(options.userDir);
   Settings::Load();
   GlobalSnd::Setup();
+  plat::StartupMark("title, tunables, settings, sound list");
   if (options.windowed) {
     OpenGraphicsMode(false);
   } else {
     OpenGraphics();
   }
   if (ExitRequested) return 1;
+  plat::StartupMark("window shown");
   // The window icon comes from a picture beside the data, not from the program file.
   std::string icon = BaseDir + "gfx/icon.png";
   if (plat::FileExists(icon)) plat::Win().SetIcon(plat::ResolvePath(icon));
   CheckCompiledDialogs();
   LoadTunables();
+  plat::StartupMark("icon, dialogs file, tunables");
   {
     TSplash splash;
     splash.Setup();

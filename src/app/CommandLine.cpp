@@ -2,6 +2,10 @@
 
 #include <charconv>
 
+#ifndef AVALORN_VERSION
+#define AVALORN_VERSION "unknown"
+#endif
+
 namespace {
 template <typename T>
 bool ParseNumber(const std::string& text, T* out) {
@@ -31,6 +35,8 @@ bool TCommandLine::Parse(const std::vector<std::string>& args, std::string* erro
       autoplay = true;
     } else if (a == "--help" || a == "-h") {
       help = true;
+    } else if (a == "--version") {
+      version = true;
     } else if (a == "--seed") {
       uint64_t s = 0;
       if (!value(&v)) return false;
@@ -71,8 +77,12 @@ std::string TCommandLine::Usage() {
          "  --screenshot FILE  save the last frame as a PNG\n"
          "  --user-dir DIR     keep settings and profiles in DIR\n"
          "  --autoplay         let the autoplayer drive the pointer\n"
-         "  --help             this text\n";
+         "  --version          print the version and leave\n"
+         "  --help             this text\n"
+         "Data: share/avalorn beside the installed program, else Game/ in the working folder.\n";
 }
+
+std::string TCommandLine::VersionLine() { return std::string("avalorn ") + AVALORN_VERSION + "\n"; }
 
 TStartOptions StartOptionsFrom(const TCommandLine& cl) {
   TStartOptions o;

@@ -11,6 +11,7 @@ struct TCommandLine {
   bool headless = false;
   bool autoplay = false;
   bool help = false;
+  bool version = false;
   std::optional<uint64_t> seed;  // none: seeded from the clock
   int frames = -1;               // -1: run until closed
   std::string screenshot;        // PNG of the last frame
@@ -20,6 +21,8 @@ struct TCommandLine {
   // unknown option, a missing value or a bad number.
   bool Parse(const std::vector<std::string>& args, std::string* error);
   static std::string Usage();
+  // "avalorn <version>" and a line feed; the version is the build's (CMake's project()).
+  static std::string VersionLine();
 };
 
 // What start-up takes from the command line.

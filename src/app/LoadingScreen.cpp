@@ -69,6 +69,12 @@ void TLoadingScreen::OnUpdate() {
   }
 }
 
+void TLoadingScreen::OnLeave() {
+  Back.reset();
+  BarPanel.reset();
+  Bar.reset();
+}
+
 void BuildLoadQueue() {
   LoadQueue = Control::ScreenList;
   for (TLoader* l : LoaderList) LoadQueue.push_back(l);

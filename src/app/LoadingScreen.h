@@ -18,6 +18,8 @@ class TLoadingScreen : public TScreen {
   void OnSetup() override;
   void OnDraw() override;
   void OnUpdate() override;
+  // Loading happens once: its pictures go with it.
+  void OnLeave() override;
 
   // The hint line of the objects file, faded in with the screen.
   class TUIText* Hint = nullptr;

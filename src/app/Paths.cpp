@@ -1,12 +1,46 @@
 #include "app/Paths.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <vector>
 
 #include "data/TextUtil.h"
+#include "platform/Files.h"
 #include "platform/UserFolder.h"
 
+#ifndef AVALORN_INSTALLED_DATA
+#define AVALORN_INSTALLED_DATA "../share/avalorn"
+#endif
+
+const char* const kInstalledDataDir = AVALORN_INSTALLED_DATA;
 std::string LangDir;
 std::string UserDir;
+
+namespace {
+
+bool HoldsGameData(const std::string& dir) {
+  return plat::GetFileKind(dir + "Local.txt") == plat::FileKind::File;
+}
+
+// dir as a tidy folder path ending in "/" (the ".." of the installed layout folded away).
+std::string FolderPath(const std::string& dir) {
+  std::string p = std::filesystem::path(dir).lexically_normal().string();
+  if (p.empty() || p.back() != '/') p += '/';
+  return p;
+}
+
+}  // namespace
+
+std::string FindBaseDir(const std::string& programDir) {
+  std::vector<std::string> candidates;
+  if (!programDir.empty()) candidates.push_back(FolderPath(programDir + kInstalledDataDir));
+  candidates.push_back("Game/");
+  if (!programDir.empty()) candidates.push_back(FolderPath(programDir + "../Game"));
+  for (const std::string& dir : candidates) {
+    if (HoldsGameData(dir)) return dir;
+  }
+  return "Game/";
+}
 
 std::string LocalisedPath(const std::string& path) { return BaseDir + "local/" + LangDir + path; }
 

@@ -11,16 +11,27 @@
 
 void TSplash::Setup() {
   images.clear();
+  paths.clear();
   for (int i = 0; i < 5; ++i) {
     std::string base = BaseDir + "Splash/Splash" + std::to_string(i);
     std::string path = base + ".png";
     if (!plat::FileExists(path)) path = base + ".jpg";
     if (!plat::FileExists(path)) continue;
-    plat::ImageRef img = LoadPicture(path, true);
-    if (!img) continue;
-    images.push_back(img);
+    paths.push_back(path);
   }
+  images.resize(paths.size());
   actN = 0;
+  LoadCurrent();
+}
+
+void TSplash::LoadCurrent() {
+  if (actN > 0 && actN <= static_cast<int>(images.size())) images[actN - 1].reset();
+  while (actN < static_cast<int>(images.size()) && !images[actN]) {
+    images[actN] = LoadPicture(paths[actN], true);
+    if (images[actN]) break;
+    images.erase(images.begin() + actN);
+    paths.erase(paths.begin() + actN);
+  }
 }
 
 void TSplash::UpdateFade() {
@@ -37,11 +48,15 @@ void TSplash::Update() {
   if (fade == 1 && dFade == 1) {
     actN += 1;
     nextFrame = GameMilliSecs() + timeFrame;
+    // Decoded while the screen is black.
+    LoadCurrent();
     if (actN < static_cast<int>(images.size())) dFade = 0;
   }
 }
 
 void TSplash::Draw() {
+  // All black: the clear has done it, and nothing is drawn for nothing.
+  if (fade >= 1) return;
   auto& g = plat::Gfx();
   g.SetColor(255, 255, 255);
   g.SetScale(1, 1);
@@ -68,10 +83,14 @@ void TSplash::Mainloop() {
   dFade = 0;
   nextFrame = GameMilliSecs() + timeFrame;
   ResetFrameTime();
+  bool first = true;
   while (!ExitRequested) {
     plat::Gfx().Cls();
     Update();
-    Draw();
+    // The first frame stays the black the picture fades in from (it is 95% black), so
+    // that the window shows before the first drawing state is compiled.
+    if (!first) Draw();
+    first = false;
     SetFrameOrigin();
     PresentFrame();
     if (Mouse.leftPressed) dFade = 1;

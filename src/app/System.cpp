@@ -24,11 +24,7 @@ void DebugLog(const std::string& text) {
 
 void RequestExit() { ExitRequested = 1; }
 
-bool AltF4Hit() {
-  auto& in = plat::In();
-  bool alt = in.KeyDown(plat::KeyLAlt) || in.KeyDown(plat::KeyRAlt);
-  return in.KeyHit(plat::KeyF4) > 0 && alt;
-}
+bool AltF4Hit() { return plat::In().KeyHitWithAlt(plat::KeyF4) > 0; }
 
 bool CheckExit() {
   if (plat::Win().TakeCloseRequest() || AltF4Hit()) {
@@ -39,15 +35,24 @@ bool CheckExit() {
   return false;
 }
 
+bool FullScreenKeyHit() {
+  auto& in = plat::In();
+  // Only Return hit with Alt is taken: a plain Enter still reaches the screen.
+  bool altEnter = in.KeyHitWithAlt(plat::KeyReturn) > 0;
+  return in.KeyHit(plat::KeyF11) > 0 || altEnter;
+}
+
 void UpdateSystem() {
   UpdateFrameTime();
+  FollowWindowSize();
   GlobalSnd::Update();
   plat::Snd().Update();
   Mouse.update();
   GameMilliSecs();
   if (plat::Win().Suspended()) PauseLoop();
   if (ExitRequested) return;
-  CheckExit();
+  if (CheckExit()) return;
+  if (FullScreenKeyHit()) ToggleFullScreen();
 }
 
 void DrawCentredNotice(const std::string& text) {
@@ -67,7 +72,9 @@ void DrawCentredNotice(const std::string& text) {
 void PauseLoop() {
   if (Control::CurrScreen && Control::CurrScreen == LoadingScreen) return;
   GlobalSnd::PauseAllSounds();
+  DebugLog("Paused: the window is minimised or has lost the focus");
   for (;;) {
+    FollowWindowSize();
     DrawCentredNotice(PauseText);
     FreezeGameClock();
     UpdateFrameTime();
@@ -75,6 +82,12 @@ void PauseLoop() {
     if (!plat::Win().Suspended()) {
       GlobalSnd::ResumeAllSounds();
       FreezeGameClock();  // the paused time stays out of the game clock
+      // The pause waited for events, so its last frame was long: no jump of Delta.
+      ResetFrameTime();
+      // The click that brought the window back, and keys pressed meanwhile, were not
+      // meant for the game.
+      plat::In().Flush();
+      DebugLog("Resumed");
       return;
     }
     if (CheckExit()) return;
@@ -117,3 +130,42 @@ void OpenGraphicsMode(bool fullScreen) {
 }
 
 void OpenGraphics() { OpenGraphicsMode(FullScreen != 0); }
+
+bool FollowWindowSize() {
+  plat::DisplayMode mode;
+  if (!plat::FollowWindowSize(&mode)) return false;
+  WideFrame = mode.wideFrame ? 1 : 0;
+  SetFrameOrigin();
+  return true;
+}
+
+bool SetFullScreen(bool on) {
+  const int before = FullScreen;
+  FullScreen = on ? 1 : 0;
+  if (!plat::Win().IsOpen()) return true;  // the setting waits for the window
+  const bool wasFull = plat::CurrentDisplayMode().fullScreen;
+  plat::DisplayMode mode;
+  if (!plat::OpenGraphics(on, &mode)) {
+    // The game goes on in the mode it had.
+    LogLine("The window could not be switched %s; it stays as it was.",
+            on ? "to full screen" : "to a window");
+    FullScreen = before;
+    if (plat::OpenGraphics(wasFull, &mode)) WideFrame = mode.wideFrame ? 1 : 0;
+    SetFrameOrigin();
+    return false;
+  }
+  WideFrame = mode.wideFrame ? 1 : 0;
+  SetFrameOrigin();
+  // Changing the mode blocks for a moment: that time is not game time. Headless no
+  // time passes, and a reset would only stop the frame.
+  if (!plat::Headless()) ResetFrameTime();
+  return true;
+}
+
+void ToggleFullScreen() {
+  // The mode the player sees, which --windowed may have made differ from the setting.
+  const bool full = plat::Win().IsOpen() ? plat::CurrentDisplayMode().fullScreen : FullScreen != 0;
+  if (!SetFullScreen(!full)) return;
+  std::string why;
+  if (!Settings::Save(&why)) LogLine("The full screen setting was not saved (%s)", why.c_str());
+}

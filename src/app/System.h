@@ -32,6 +32,16 @@ void DrawCentredNotice(const std::string& text);
 // or from `fullScreen` when given.
 void OpenGraphics();
 void OpenGraphicsMode(bool fullScreen);
+// Maps the canvas again after the window was resized; true when it was.
+bool FollowWindowSize();
+// Shows the window full screen or windowed and sets FullScreen to match. A window that
+// cannot change mode keeps the one it had, and the setting too (false). With no window
+// open yet only the setting changes.
+bool SetFullScreen(bool on);
+// Alt+Enter or F11, from anywhere in the game: the other mode than the one shown, kept
+// in the settings file at once.
+bool FullScreenKeyHit();
+void ToggleFullScreen();
 void SetVirtualGraphics(int width, int height, int mode);
 // Sets the drawing origin for the next frame, canvas offsets included.
 void SetFrameOrigin();

@@ -297,3 +297,47 @@ void EmitFlame(float x, float y, int life, float size, TParticlePackage* pool) {
   Cubic(9, x, y, x, y - 64 * size, x + side * s, y, x - side * s, y - 16 * size, c1, c2, 0.5f, 0,
         size, 1.5f * size, 0, rot2, kBlendLight, 0, life, pool);
 }
+
+void EmitFlowDrop(float x, float y, float x2, float y2, int size, int brightness, float alpha,
+                  int delay, int life, TParticlePackage* pool) {
+  // Start and end scale of the large, small and tiny drop.
+  constexpr float kScale[3][2] = {{0.5f, 1}, {0.25f, 0.35f}, {0.15f, 0.2f}};
+  const int s = std::clamp(size, 0, 2);
+  const int v = Clamp255(brightness);
+  const Rgb c{v, v, v};
+  Curve(3, x, y, x2, y2, (x + x2) / 2, (y + y2) / 2, c, c, alpha, 0, kScale[s][0], kScale[s][1], 0,
+        0, kBlendLight, delay, life, pool);
+}
+
+void EmitHearthFlame(float x, float y, float x2, float y2, int r, int g, int b, float size,
+                     int delay, int life, TParticlePackage* pool) {
+  const Rgb c1{Clamp255(r), Clamp255(g), Clamp255(b)};
+  const Rgb c2{c1.r, c1.g / 2, 0};  // cooling toward red as it rises
+  // A control point pushed to one side makes the flame sway.
+  const float sway = Rnd(-12, 12) * size;
+  const auto rot2 = static_cast<float>(Rand(-180, 180));
+  Curve(Rand(9, 10), x, y, x2, y2, (x + x2) / 2 + sway, (y + y2) / 2, c1, c2, 1, 0, 0.6f * size,
+        1.2f * size, 0, rot2, kBlendLight, delay, life, pool);
+}
+
+void EmitSmokePuff(float x, float y, float x2, float y2, int delay, int life,
+                   TParticlePackage* pool) {
+  constexpr Rgb kSoot{0, 0, 0};
+  const auto rot1 = static_cast<float>(Rand(0, 360));
+  TParticle* p = Curve(Rand(0, 1) ? 8 : 11, x, y, x2, y2, x, (y + y2) / 2, kSoot, kSoot, 0, 0.35f,
+                       0.5f, 1.5f, rot1, rot1 + Rnd(-90, 90), kBlendAlpha, delay, life, pool);
+  if (p) p->isAlphaBack = 1;
+}
+
+void EmitGlint(float x, float y, int r, int g, int b, int delay, int life, TParticlePackage* pool) {
+  const Rgb c{Clamp255(r), Clamp255(g), Clamp255(b)};
+  TParticle* p =
+      Curve(14, x, y, x, y, x, y, c, c, 0, 1, 0.3f, 1, 0, 90, kBlendLight, delay, life, pool);
+  if (p) p->isAlphaBack = 1;
+}
+
+void EmitTwinkleStar(float x, float y, int delay, int life, TParticlePackage* pool) {
+  TParticle* p = Curve(13, x, y, x, y, x, y, kWhite, kWhite, 0, 1, 0.2f, 0.5f, 0, 0, kBlendLight,
+                       delay, life, pool);
+  if (p) p->isAlphaBack = 1;
+}

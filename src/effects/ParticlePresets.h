@@ -48,3 +48,19 @@ void EmitCurvedDropLarge(float x, float y, float x2, float y2, float mx1, float 
 void EmitFountainDrop(float x, float y, float height, float reach, int delay, int life,
                       TParticlePackage* pool = nullptr);
 void EmitFlame(float x, float y, int life, float size, TParticlePackage* pool = nullptr);
+// A drop flowing along a straight line from (x, y) to (x2, y2), grey of that brightness
+// (0..255), alpha from `alpha` down to 0; size 0 large, 1 small, 2 tiny.
+void EmitFlowDrop(float x, float y, float x2, float y2, int size, int brightness, float alpha,
+                  int delay, int life, TParticlePackage* pool = nullptr);
+// A flame of a hearth or brazier licking from (x, y) to (x2, y2), tinted (r, g, b) and
+// drawn as light; size scales it (1 a full flame).
+void EmitHearthFlame(float x, float y, float x2, float y2, int r, int g, int b, float size,
+                     int delay, int life, TParticlePackage* pool = nullptr);
+// A dark puff of smoke drifting from (x, y) to (x2, y2), growing as it fades.
+void EmitSmokePuff(float x, float y, float x2, float y2, int delay, int life,
+                   TParticlePackage* pool = nullptr);
+// A glint at (x, y) in (r, g, b): it flares up, turns a little and goes out.
+void EmitGlint(float x, float y, int r, int g, int b, int delay, int life,
+               TParticlePackage* pool = nullptr);
+// A white star at (x, y) that twinkles once.
+void EmitTwinkleStar(float x, float y, int delay, int life, TParticlePackage* pool = nullptr);

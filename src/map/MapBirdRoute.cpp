@@ -1,25 +1,13 @@
 #include "map/MapBirdRoute.h"
 
-#include <algorithm>
-
-#include "data/Approach.h"
 #include "data/BlockFile.h"
 #include "data/GameClock.h"
 #include "map/MapDrawObj.h"
 #include "platform/Platform.h"
-#include "platform/Random.h"
-#include "scene/UIImage.h"
-
-float TMapBird::Alpha() const {
-  if (p < 0.1f) return p / 0.1f;
-  if (p <= 0.9f) return 1;
-  return std::max(0.0f, 1 - (p - 0.9f) / 0.1f);
-}
 
 int TMapBirdRoute::Load(const std::string& path, const std::string& imageDir) {
   Images.clear();
-  Birds.assign(kMaxBirds, TMapBird{});
-  NextEmission = 0;
+  Reset();
   TBlockFileRef root = ReadBlockFile(path);
   Dim = MapEntryArea(root, "Dim");
   TargetDim = MapEntryArea(root, "TargetDim");
@@ -36,39 +24,7 @@ int TMapBirdRoute::Load(const std::string& path, const std::string& imageDir) {
   return 0;
 }
 
-int TMapBirdRoute::Update() {
-  const int now = GameMilliSecs();
-  plat::Random& rnd = plat::Looks();
-  if (NextEmission == 0) NextEmission = now + rnd.Int(EmissionMin, EmissionMax);
-  if (now >= NextEmission) {
-    NextEmission = now + std::max(1, rnd.Int(EmissionMin, EmissionMax));
-    const int count = Images.empty() ? 0 : rnd.Int(CountMin, CountMax);
-    for (int k = 0; k < count; ++k) {
-      const float speed = rnd.Float(SpeedMin, SpeedMax);
-      if (speed <= 0) continue;  // it would never arrive and never free its slot
-      auto slot =
-          std::find_if(Birds.begin(), Birds.end(), [](const TMapBird& b) { return b.alive == 0; });
-      if (slot == Birds.end()) break;
-      TMapBird& b = *slot;
-      b.alive = 1;
-      b.n = rnd.Int(0, static_cast<int>(Images.size()) - 1);
-      b.x1 = Dim.x + rnd.Float(0, Dim.w);
-      b.y1 = Dim.y + rnd.Float(0, Dim.h);
-      b.x2 = TargetDim.x + rnd.Float(0, TargetDim.w);
-      b.y2 = TargetDim.y + rnd.Float(0, TargetDim.h);
-      b.rotation = Rotation;
-      b.speed = speed;
-      b.startTime = now + rnd.Int(0, std::max(0, StartSpread));
-      b.p = 0;
-    }
-  }
-  for (TMapBird& b : Birds) {
-    if (!b.alive || now < b.startTime) continue;
-    b.p = std::min(1.0f, b.p + b.speed * Delta);
-    if (b.p >= 1) b.alive = 0;
-  }
-  return 0;
-}
+int TMapBirdRoute::Update() { return TBirdRoute::Update(static_cast<int>(Images.size())); }
 
 int TMapBirdRoute::Draw(float Mx) {
   plat::Graphics& g = plat::Gfx();
@@ -76,9 +32,7 @@ int TMapBirdRoute::Draw(float Mx) {
   g.SetBlend(plat::Blend::Alpha);
   g.SetColor(255, 255, 255);
   for (const TMapBird& b : Birds) {
-    if (!b.alive || now < b.startTime || b.n < 0 || b.n >= static_cast<int>(Images.size())) {
-      continue;
-    }
+    if (!b.isFlying(now) || b.n < 0 || b.n >= static_cast<int>(Images.size())) continue;
     g.SetRotation(b.rotation);
     g.SetAlpha(b.Alpha());
     g.DrawImage(*Images[static_cast<size_t>(b.n)], Mx + b.X(), b.Y());
@@ -86,15 +40,4 @@ int TMapBirdRoute::Draw(float Mx) {
   g.SetRotation(0);
   g.SetAlpha(1);
   return 0;
-}
-
-int TMapBirdRoute::Clear() {
-  for (TMapBird& b : Birds) b.alive = 0;
-  NextEmission = 0;
-  return 0;
-}
-
-int TMapBirdRoute::LiveCount() const {
-  return static_cast<int>(
-      std::count_if(Birds.begin(), Birds.end(), [](const TMapBird& b) { return b.alive; }));
 }

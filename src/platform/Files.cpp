@@ -289,4 +289,14 @@ std::vector<std::string> ListDir(const std::string& path) {
   return names;
 }
 
+std::string ProgramDir() {
+  char buf[4096];
+  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+  // A full buffer may be a cut path: better no answer than a wrong folder.
+  if (n <= 0 || n >= static_cast<ssize_t>(sizeof buf)) return {};
+  std::string exe(buf, static_cast<size_t>(n));
+  size_t slash = exe.find_last_of('/');
+  return slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
+}
+
 }  // namespace plat

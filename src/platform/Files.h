@@ -45,4 +45,8 @@ bool WriteTextAtomic(const std::string& path, const std::string& utf8,
 // Lists the entries of a folder (names only), sorted.
 std::vector<std::string> ListDir(const std::string& path);
 
+// The folder the running program was started from (its links resolved), ending in "/";
+// "" when the system does not say. The installed game finds its data from there.
+std::string ProgramDir();
+
 }  // namespace plat

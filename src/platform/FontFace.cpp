@@ -3,11 +3,27 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <mutex>
+
 #include "platform/Files.h"
 
 namespace plat {
 
 namespace {
+// The file's bytes, read once while any face of it is open: a game opens the same file
+// at many sizes.
+std::shared_ptr<const std::string> FontBytes(const std::string& path) {
+  static std::mutex lock;
+  static std::unordered_map<std::string, std::weak_ptr<const std::string>> files;
+  std::lock_guard<std::mutex> hold(lock);
+  const std::string key = ResolvePath(path);
+  if (auto bytes = files[key].lock()) return bytes;
+  auto bytes = std::make_shared<std::string>();
+  if (!ReadBytes(key, bytes.get())) return nullptr;
+  files[key] = bytes;
+  return bytes;
+}
+
 FT_Library Library() {
   static FT_Library lib = [] {
     FT_Library l = nullptr;
@@ -20,7 +36,8 @@ FT_Library Library() {
 
 struct FontFace::Impl {
   FT_Face face = nullptr;
-  std::string bytes;  // FreeType reads the face from memory for its whole life
+  // FreeType reads the face from memory for its whole life.
+  std::shared_ptr<const std::string> bytes;
   ~Impl() {
     if (face) FT_Done_Face(face);
   }
@@ -35,12 +52,13 @@ std::unique_ptr<FontFace> FontFace::Open(const std::string& path, int pixelSize,
     return nullptr;
   }
   auto impl = std::make_unique<Impl>();
-  if (!ReadBytes(path, &impl->bytes)) {
+  impl->bytes = FontBytes(path);
+  if (!impl->bytes) {
     *error = FileExists(path) ? "cannot be read" : "not found";
     return nullptr;
   }
-  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(impl->bytes.data()),
-                         static_cast<FT_Long>(impl->bytes.size()), 0, &impl->face) != 0) {
+  if (FT_New_Memory_Face(Library(), reinterpret_cast<const FT_Byte*>(impl->bytes->data()),
+                         static_cast<FT_Long>(impl->bytes->size()), 0, &impl->face) != 0) {
     impl->face = nullptr;
     *error = "not a font file";
     return nullptr;

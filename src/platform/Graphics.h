@@ -125,6 +125,8 @@ class Graphics {
   virtual bool Screenshot(const std::string& pngPath) = 0;
   // Draw calls issued for the last presented frame (for tests and benchmarks).
   virtual int DrawCallsLastFrame() const { return 0; }
+  // Bytes of the textures alive now, mipmaps included (for benchmarks); 0 headless.
+  virtual int64_t TextureBytes() const { return 0; }
 };
 
 }  // namespace plat

@@ -66,6 +66,12 @@ class Input {
 
   virtual int KeyHit(int key) = 0;
   virtual bool KeyDown(int key) const = 0;
+  // Hits of the key made while an Alt key was held, taken from the key's hits so that
+  // the chord does not also count as the plain key. A backend that sees the events
+  // knows the modifiers of each press, so a chord shorter than a frame still counts.
+  virtual int KeyHitWithAlt(int key) {
+    return KeyDown(KeyLAlt) || KeyDown(KeyRAlt) ? KeyHit(key) : 0;
+  }
   // Characters typed since the last call (UTF-8); the call empties the buffer.
   virtual std::string TakeTextInput() = 0;
 

@@ -1,9 +1,13 @@
 #include "platform/Platform.h"
 
+#include <malloc.h>
+
 #include <atomic>
 #include <cstdio>
+#include <future>
 #include <memory>
 
+#include "platform/StartupProfile.h"
 #include "platform/null/NullBackends.h"
 #include "platform/null/NullGraphics.h"
 #include "platform/sdl/AlAudio.h"
@@ -28,11 +32,40 @@ struct Services {
   std::unique_ptr<Input> ownInput;
   std::unique_ptr<Audio> ownAudio;
   std::unique_ptr<Clock> ownClock;
+  // The sound device being opened beside the window's start; null when none was found.
+  std::future<std::unique_ptr<Audio>> pendingAudio;
 };
 
 Services& S() {
   static Services s;
   return s;
+}
+
+std::unique_ptr<Audio> OpenSoundDevice() {
+  auto al = std::make_unique<AlAudio>();
+  std::string why;
+  if (al->Open(&why)) return al;
+  // No sound card is no reason to stop the game: it plays silently.
+  std::fprintf(stderr, "Audio: %s; the game plays without sound.\n", why.c_str());
+  return nullptr;
+}
+
+// The opened device, or the silent backend in its place. A backend a test installed
+// meanwhile stays in use.
+void TakeAudio(std::unique_ptr<Audio> audio) {
+  Services& s = S();
+  if (!audio) {
+    auto silent = std::make_unique<NullAudio>();
+    silent->clock = s.ownClock.get();
+    audio = std::move(silent);
+  }
+  s.ownAudio = std::move(audio);
+  if (!s.audio) s.audio = s.ownAudio.get();
+}
+
+void FinishAudio() {
+  Services& s = S();
+  if (s.pendingAudio.valid()) TakeAudio(s.pendingAudio.get());
 }
 
 // Before Init (tests, tools) every service is the headless one.
@@ -61,55 +94,57 @@ void EnsureHeadless() {
 }  // namespace
 
 bool Init(const PlatformOptions& options, std::string* error) {
+#ifdef __GLIBC__
+  // Pictures come and go with the screens. Left to itself the allocator raises its mmap
+  // threshold once the first large block is freed; later pictures then come from the
+  // heap, whose holes are kept. Large blocks stay mapped on their own, so that a freed
+  // picture (or a software renderer's texture) gives its memory back.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   Shutdown();
   EnsureHeadless();
   if (options.headless) return true;
 
   Services& s = S();
+  // Opening the sound device (and a sound server's connection) runs beside the start of
+  // the window and the drawing driver; the first use of the audio waits for it.
+  std::future<std::unique_ptr<Audio>> audio;
+  if (!options.noAudio) audio = std::async(std::launch::async, OpenSoundDevice);
   auto window = std::make_unique<SdlWindow>();
   std::string why;
   if (!window->Create(&why)) {
     if (error) *error = why;
+    if (audio.valid()) audio.get();
     Shutdown();
     return false;
   }
+  StartupMark("SDL video, window, GL context");
   auto input = std::make_unique<SdlInput>();
   window->input = input.get();
   auto gfx = std::make_unique<GlGraphics>(window.get());
   auto clock = std::make_unique<RealClock>();
-  std::unique_ptr<Audio> audio;
-  if (!options.noAudio) {
-    auto al = std::make_unique<AlAudio>();
-    if (al->Open(&why)) {
-      audio = std::move(al);
-    } else {
-      // No sound card is no reason to stop the game: it plays silently.
-      std::fprintf(stderr, "Audio: %s; the game plays without sound.\n", why.c_str());
-    }
-  }
-  if (!audio) {
-    auto silent = std::make_unique<NullAudio>();
-    silent->clock = clock.get();
-    audio = std::move(silent);
-  }
   // Release the headless set before the new one takes its place.
   s = Services{};
   s.ownWindow = std::move(window);
   s.ownGfx = std::move(gfx);
   s.ownInput = std::move(input);
-  s.ownAudio = std::move(audio);
   s.ownClock = std::move(clock);
   s.window = s.ownWindow.get();
   s.gfx = s.ownGfx.get();
   s.input = s.ownInput.get();
-  s.audio = s.ownAudio.get();
   s.clock = s.ownClock.get();
   s.headless = false;
+  if (audio.valid()) {
+    s.pendingAudio = std::move(audio);
+  } else {
+    TakeAudio(nullptr);
+  }
   return true;
 }
 
 void Shutdown() {
   Services& s = S();
+  FinishAudio();
   // The drawing layer goes before the window that holds its context, audio before the
   // clock it may read.
   s.window = nullptr, s.gfx = nullptr, s.input = nullptr, s.audio = nullptr, s.clock = nullptr;
@@ -140,6 +175,7 @@ Input& In() {
 }
 Audio& Snd() {
   EnsureHeadless();
+  FinishAudio();
   return *S().audio;
 }
 Clock& Time() {
@@ -158,6 +194,7 @@ void Install(Window* w, Graphics* g, Input* i, Audio* a, Clock* c) {
 }
 
 void Uninstall() {
+  FinishAudio();
   Services& s = S();
   s.window = s.ownWindow.get();
   s.gfx = s.ownGfx.get();

@@ -35,6 +35,7 @@ class TAutoPlayer : public plat::Input {
   int MouseHit(int button) override;
   bool MouseDown(int button) const override;
   int KeyHit(int key) override { return real_->KeyHit(key); }
+  int KeyHitWithAlt(int key) override { return real_->KeyHitWithAlt(key); }
   bool KeyDown(int key) const override { return real_->KeyDown(key); }
   std::string TakeTextInput() override { return real_->TakeTextInput(); }
   void Flush() override;

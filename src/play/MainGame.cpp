@@ -47,6 +47,7 @@
 #include "scene/UIStar.h"
 #include "scene/UIText.h"
 #include "story/DialogsPopUp.h"
+#include "tutorial/TutorialPopUp.h"
 
 namespace {
 
@@ -304,10 +305,7 @@ int TMainGame::SetData(TM3Level* level) {
   return 0;
 }
 
-void TMainGame::FreeBackground() {
-  Background.reset();
-  BackgroundIndex = -1;
-}
+void TMainGame::FreeBackground() { Background.reset(); }
 
 void LinkProfileToPlay() {
   // Through the globals, not screens bound here: the links reach whatever level screen
@@ -332,7 +330,7 @@ void LinkProfileToPlay() {
 }
 
 bool TMainGame::isNeedToLoadBackground() const {
-  return !CurrProfile || BackgroundIndex != CurrProfile->CurrBG;
+  return !CurrProfile || !Background || Background->index != CurrProfile->CurrBG;
 }
 
 bool TMainGame::isLevelPlayable() const {
@@ -396,8 +394,8 @@ int TMainGame::DrawBackgroundAt(float alpha) {
   g.SetBlend(plat::Blend::Alpha);
   g.SetColor(255, 255, 255);
   g.SetAlpha(alpha);
-  if (Background) {
-    g.DrawImageRect(*Background, -plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
+  if (Background && Background->isFound) {
+    Background->Draw();
   } else {
     g.SetColor(22, 74, 120);
     g.DrawRect(-plat::kWideFrameX, 0, plat::kCanvasW, plat::kCanvasH);
@@ -409,18 +407,13 @@ int TMainGame::DrawBackgroundAt(float alpha) {
 
 int TMainGame::LoadBackground() {
   int bg = CurrProfile ? std::clamp(CurrProfile->CurrBG, 0, 14) : 2;
-  if (!Background || BackgroundIndex != bg) {
+  if (!Background || Background->index != bg) {
+    // The old pictures go before the new ones load, so that two never share the memory.
     Background.reset();
-    BackgroundIndex = bg;
-    // A level background is a folder; its still picture is "back.jpg" when there is one.
-    for (const char* name : {"/back.jpg", "/back.png"}) {
-      std::string path = plat::ResolvePath(BackgroundUrls[bg] + name);
-      if (plat::GetFileKind(path) == plat::FileKind::File) {
-        Background = plat::Gfx().LoadImage(path, plat::ImgNone);
-        break;
-      }
-    }
+    Background = CreateBackground(BackgroundUrls[bg]);
+    Background->index = bg;
   }
+  if (!Background->isLoaded) Background->Load();
   LastLoadedBG = bg;
   return 0;
 }
@@ -798,6 +791,7 @@ void TMainGame::FeedEngine() {
 }
 
 int TMainGame::UpdateState_NORMAL() {
+  UpdateTutorial();
   if (!Game || !Level) return 0;
   FeedEngine();
   Game->update();
@@ -1129,8 +1123,12 @@ int TMainGame::DrawM3Game() {
   g.SetRotation(0);
   g.SetScale(1, 1);
   g.SetAlpha(1);
-  // Without a picture: the deep Aegean, darker towards the bottom.
-  DrawBackdrop(Background, CreateRGB(22, 74, 120), CreateRGB(-2, -5, -7), 8);
+  if (Background && Background->isFound) {
+    Background->Draw();
+  } else {
+    // Without a background: the deep Aegean, darker towards the bottom.
+    DrawBackdrop(nullptr, CreateRGB(22, 74, 120), CreateRGB(-2, -5, -7), 8);
+  }
   g.SetBlend(plat::Blend::Alpha);
   if (isLevelPlayable()) Game->draw();
   if (CurrHint && Game) {
@@ -1156,6 +1154,7 @@ void TMainGame::OnDrawEnd() {
   DrawLightnigsAtEnd();
   if (SecondPackage) DrawParticlesAndReset(SecondPackage.get());
   UpdateAndDrawCaptions();
+  DrawTutorial();
   DrawCursor();
 }
 

@@ -12,6 +12,7 @@
 
 #include "app/Screen.h"
 #include "data/Img.h"
+#include "effects/Background.h"
 #include "effects/Lightning.h"
 #include "effects/Particles.h"
 #include "match3/M3Drop.h"
@@ -50,9 +51,9 @@ class TMainGame : public MainGameSettings {
 
   std::unique_ptr<TM3Game> Game;
   TM3Level* Level = nullptr;  // the level being played; the profile owns it
-  // The background of the current level: a picture from its folder, or the plain sea.
-  plat::ImageRef Background;
-  int BackgroundIndex = -1;
+  // The animated background of the current level (its index is the profile's CurrBG it
+  // was made for); without its description file the plain sea is drawn instead.
+  std::unique_ptr<TBackground> Background;
   std::array<std::string, 15> BackgroundUrls;
   TUIImage* UpperPanel = nullptr;
   TUIImage* LeftPanel = nullptr;

@@ -39,21 +39,33 @@ TMonster::TLinks& TMonster::Links() {
 
 TMonster::TMonster(int monsterId, const std::string& folder, float startY, float endY,
                    int hitPoints, int attackPower)
-    : id(monsterId), AttackPower(attackPower), StartY(startY), EndY(endY) {
+    : id(monsterId),
+      url(BaseDir + "gfx/Enemy/" + folder + "/vectors.avo"),
+      AttackPower(attackPower),
+      StartY(startY),
+      EndY(endY) {
   // A hit-point tunable of 0 or less would leave a monster that cannot be fought and a bar
   // that divides by zero: one hit point at least.
   MaxHitPoints = HitPoints = std::max(1, hitPoints);
   CurrHitPoints = static_cast<float>(HitPoints);
   y = StartY;
-  if (!LoadPictures) return;
-  std::string path = BaseDir + "gfx/Enemy/" + folder + "/vectors.avo";
-  Obj = TAppVectorObj::Load(path);
+}
+
+void TMonster::LoadObj() {
+  if (Obj || loadFailed_ || !LoadPictures) return;
+  Obj = TAppVectorObj::Load(url);
   if (!Obj) {
-    LogLine("%s: the monster's vector object cannot be loaded; it fights unseen", path.c_str());
+    LogLine("%s: the monster's vector object cannot be loaded; it fights unseen", url.c_str());
+    loadFailed_ = true;
     return;
   }
   Angry = Obj->GetVector("ANGRY");
   HideAngry();
+}
+
+void TMonster::ReleaseObj() {
+  Angry = nullptr;
+  Obj.reset();
 }
 
 TMonster::~TMonster() = default;
@@ -349,9 +361,16 @@ std::vector<std::unique_ptr<TMonster>>& MonsterList() {
 }
 
 TMonster* FindMonster(int id) {
-  for (auto& m : MonsterList())
-    if (m->id == id) return m.get();
-  return nullptr;
+  TMonster* found = nullptr;
+  for (auto& m : MonsterList()) {
+    if (m->id == id && !found) {
+      found = m.get();
+      found->LoadObj();
+    } else {
+      m->ReleaseObj();
+    }
+  }
+  return found;
 }
 
 void FireMonsterBolt(TLightnings& bolts, float x, float y, float thickness, int r, int g, int b,

@@ -23,9 +23,10 @@ class TMonster {
   virtual ~TMonster();
 
   int id = 0;
-  float x = 512, y = 0;  // drawing position (centre)
-  std::unique_ptr<TAppVectorObj> Obj;
-  TAppVector* Angry = nullptr;  // the angry face, shown while it attacks or is hit
+  float x = 512, y = 0;                // drawing position (centre)
+  std::string url;                     // its vector object
+  std::unique_ptr<TAppVectorObj> Obj;  // loaded only while its level may need it
+  TAppVector* Angry = nullptr;         // the angry face, shown while it attacks or is hit
   int AngryTime = 0;
   int AttackTime = 0;
   int AttackPower = 0;
@@ -92,12 +93,17 @@ class TMonster {
 
   // The bars' pictures, "gfx/gui/mainGame/MonsterBar0.png" (frame) and "...1.png" (fill).
   static void LoadBarImages();
-  // Whether new monsters load their pictures (the headless autoplayer fights without).
+  // Whether monsters load their pictures (the headless autoplayer fights without).
   static bool LoadPictures;
+  // Loads the object and its "ANGRY" vector, unless loaded, failed before, or pictures
+  // are off.
+  void LoadObj();
+  // Gives the object and its pictures back.
+  void ReleaseObj();
 
  protected:
-  // Loads the object and its "ANGRY" vector; sets the hit points and attack power (at
-  // least 1 hit point, so the bar never divides by zero).
+  // Sets the hit points and attack power (at least 1 hit point, so the bar never divides
+  // by zero). The object is loaded by LoadObj, when its level starts.
   TMonster(int monsterId, const std::string& folder, float startY, float endY, int hitPoints,
            int attackPower);
   // The bolt of its attack: burst and bolt colours, thickness, and how far below the
@@ -107,6 +113,7 @@ class TMonster {
 
  private:
   bool lost_ = false;
+  bool loadFailed_ = false;
 };
 
 // The five, in the order the loader makes them.
@@ -143,6 +150,8 @@ std::vector<std::unique_ptr<TMonster>>& MonsterList();
 // 1.5 s, then strikes (onStrike) and holds for a second.
 void FireMonsterBolt(TLightnings& bolts, float x, float y, float thickness, int r, int g, int b,
                      std::function<void()> onStrike);
+// The monster of kind id with its pictures loaded, the other monsters' given back (one
+// boss's pictures at a time); null when there is none.
 TMonster* FindMonster(int id);
 // The monster of a campaign level (stage, level), 0 for none.
 int MonsterIdForLevel(int stage, int level);

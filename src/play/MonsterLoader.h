@@ -6,6 +6,7 @@
 class TMonsterLoader : public TLoader {
  public:
   TMonsterLoader();
-  // Makes the five monsters and loads their hit-point bars.
+  // Makes the five monsters (each loads its pictures when its level starts) and loads
+  // their hit-point bars.
   void OnSetup() override;
 };

@@ -8,7 +8,6 @@
 #include "app/AppSound.h"
 #include "app/Control.h"
 #include "app/Crosser.h"
-#include "app/DeltaTime.h"
 #include "app/Paths.h"
 #include "app/Settings.h"
 #include "app/System.h"
@@ -141,12 +140,7 @@ void TOptions::VolumePlusMusic() {
 }
 
 void TOptions::SwitchScreen() {
-  FullScreen = FullScreen ? 0 : 1;
-  if (!plat::Headless()) {
-    OpenGraphicsMode(FullScreen != 0);
-    // Reopening the window blocks for a moment: that time is not game time.
-    ResetFrameTime();
-  }
+  SetFullScreen(FullScreen == 0);
   UpdateButtons();
 }
 

@@ -38,7 +38,7 @@ class TOptions : public TAvalornPopUp {
   virtual void VolumeMinusMusic();
   virtual void VolumePlusSFX();
   virtual void VolumePlusMusic();
-  // Flips FullScreen and reopens the window in that mode (headless: the setting only).
+  // Flips FullScreen and reopens the window in that mode.
   virtual void SwitchScreen();
   virtual void SwitchMusic();
   virtual void SwitchSFX();

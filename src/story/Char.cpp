@@ -25,6 +25,7 @@ int MouthForLevel(float level) {
 
 void TChar::Draw(float x, float y, int side, float scale, float alpha) {
   if (!Character) return;
+  Character->EnsureLoaded();
   auto& g = plat::Gfx();
   float s = scale * Character->MyScale;
   g.SetScale(Mirrored ? -s : s, s);

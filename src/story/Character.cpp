@@ -41,6 +41,7 @@ void TCharacter::Setup() {
   Obj = TAppVectorObj::Load(url);
   if (!Obj) {
     LogLine("%s: the character's vector object cannot be loaded", url.c_str());
+    loadFailed_ = true;
     return;
   }
   Eyes = Obj->GetVector("EYES");
@@ -48,7 +49,16 @@ void TCharacter::Setup() {
   if (!Eyes || !Lips[0] || !Lips[1] || !Lips[2])
     LogLine("%s: the eye or lip vectors are missing; the portrait will not blink or speak",
             url.c_str());
-  Draw(0, 0, 0);
+}
+
+void TCharacter::EnsureLoaded() {
+  if (!Obj && !loadFailed_) Setup();
+}
+
+void TCharacter::Release() {
+  Eyes = nullptr;
+  Lips = {};
+  Obj.reset();
 }
 
 void TCharacter::ShowLips(int n) {
@@ -81,19 +91,19 @@ void TCharacter::UpdateEDIT(int side) {
   LogLine("Adx[%d] = %d\nAdy = %d", side & 1, Adx[side & 1], Ady);
 }
 
-TAleksander::TAleksander() : TCharacter(1, "Aleksander", -60, 160, -360) { Setup(); }
-TAngelo::TAngelo() : TCharacter(2, "Angelo", -100, 60, -350) { Setup(); }
-TLeonidas::TLeonidas() : TCharacter(3, "Leonidas", -60, 120, -350) { Setup(); }
-TPoseidonChar::TPoseidonChar() : TCharacter(4, "Poseidon", -60, -20, -350) { Setup(); }
-TQueenAmara::TQueenAmara() : TCharacter(5, "QueenAmara", 0, 100, -350) { Setup(); }
-TQueenEgypt::TQueenEgypt() : TCharacter(6, "QueenEgypt", -60, 80, -350) { Setup(); }
-TTarquinius::TTarquinius() : TCharacter(7, "Tarquinius", -60, 80, -350) { Setup(); }
-TThemistocles::TThemistocles() : TCharacter(8, "Themistocles", -60, 120, -350) { Setup(); }
-TXerxes::TXerxes() : TCharacter(9, "Xerxes", -60, 120, -350) { Setup(); }
-TAngelique::TAngelique() : TCharacter(10, "AngeliqueChar", 0, 0, -385) { Setup(); }
-TAtena::TAtena() : TCharacter(11, "AtenaChar", 50, -7, -365) { Setup(); }
-TKing::TKing() : TCharacter(12, "KingChar", -56, 116, -265) { Setup(); }
-TZeus::TZeus() : TCharacter(13, "ZeusChar", -87, 80, -278) { Setup(); }
+TAleksander::TAleksander() : TCharacter(1, "Aleksander", -60, 160, -360) {}
+TAngelo::TAngelo() : TCharacter(2, "Angelo", -100, 60, -350) {}
+TLeonidas::TLeonidas() : TCharacter(3, "Leonidas", -60, 120, -350) {}
+TPoseidonChar::TPoseidonChar() : TCharacter(4, "Poseidon", -60, -20, -350) {}
+TQueenAmara::TQueenAmara() : TCharacter(5, "QueenAmara", 0, 100, -350) {}
+TQueenEgypt::TQueenEgypt() : TCharacter(6, "QueenEgypt", -60, 80, -350) {}
+TTarquinius::TTarquinius() : TCharacter(7, "Tarquinius", -60, 80, -350) {}
+TThemistocles::TThemistocles() : TCharacter(8, "Themistocles", -60, 120, -350) {}
+TXerxes::TXerxes() : TCharacter(9, "Xerxes", -60, 120, -350) {}
+TAngelique::TAngelique() : TCharacter(10, "AngeliqueChar", 0, 0, -385) {}
+TAtena::TAtena() : TCharacter(11, "AtenaChar", 50, -7, -365) {}
+TKing::TKing() : TCharacter(12, "KingChar", -56, 116, -265) {}
+TZeus::TZeus() : TCharacter(13, "ZeusChar", -87, 80, -278) {}
 
 std::vector<std::unique_ptr<TCharacter>>& CharacterList() {
   static std::vector<std::unique_ptr<TCharacter>> list;
@@ -107,7 +117,7 @@ TCharacter* FindCharacter(int id) {
   return nullptr;
 }
 
-void CreateCharacters() {
+void CreateCharacters(bool loadNow) {
   auto& list = CharacterList();
   if (!list.empty()) return;
   list.push_back(std::make_unique<TAleksander>());
@@ -123,6 +133,13 @@ void CreateCharacters() {
   list.push_back(std::make_unique<TAtena>());
   list.push_back(std::make_unique<TKing>());
   list.push_back(std::make_unique<TZeus>());
+  if (loadNow) {
+    for (auto& c : list) c->Setup();
+  }
+}
+
+void ReleaseCharacters() {
+  for (auto& c : CharacterList()) c->Release();
 }
 
 void LoadCharPositions() {

@@ -35,6 +35,11 @@ class TCharacter {
   // Loads the object and finds its eye and lip vectors. A character whose object or
   // vectors are missing draws what it has (nothing without an object).
   virtual void Setup();
+  // Setup unless the object is loaded, or failed to load before. The portraits call it
+  // before they draw: a character's pictures are loaded only while it is on screen.
+  void EnsureLoaded();
+  // Gives the object and its pictures back; the next EnsureLoaded loads them again.
+  void Release();
   // 0 closed (the base drawing), 1..3 one of the three mouth shapes.
   virtual void ShowLips(int n);
   virtual void EyesDown();
@@ -46,6 +51,9 @@ class TCharacter {
 
  protected:
   TCharacter(int charId, const std::string& folder, int adxLeft, int adxRight, int ady);
+
+ private:
+  bool loadFailed_ = false;  // Setup found no object: not tried again
 };
 
 // The thirteen characters, in id order.
@@ -105,7 +113,10 @@ class TZeus : public TCharacter {
 // Every character, made by the characters loader in id order.
 std::vector<std::unique_ptr<TCharacter>>& CharacterList();
 TCharacter* FindCharacter(int id);
-// Makes the thirteen characters (once; a second call does nothing).
-void CreateCharacters();
+// Makes the thirteen characters (once; a second call does nothing). With loadNow they
+// load their objects at once; otherwise each loads when its portrait is first drawn.
+void CreateCharacters(bool loadNow = true);
+// Gives back every character's object (a dialog has ended).
+void ReleaseCharacters();
 // Reads BaseDir + "Data/CharsPositions.txt" into the characters.
 void LoadCharPositions();

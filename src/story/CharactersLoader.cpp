@@ -5,6 +5,7 @@
 TCharactersLoader::TCharactersLoader() { Init(-1, "CharactersLoader", 1); }
 
 void TCharactersLoader::OnSetup() {
-  CreateCharacters();
+  // Each character loads its pictures when a dialog first shows it.
+  CreateCharacters(false);
   LoadCharPositions();
 }

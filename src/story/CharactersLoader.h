@@ -6,6 +6,7 @@
 class TCharactersLoader : public TLoader {
  public:
   TCharactersLoader();
-  // Makes the thirteen characters and reads where their portraits stand.
+  // Makes the thirteen characters (their pictures wait for their first dialog) and reads
+  // where their portraits stand.
   void OnSetup() override;
 };

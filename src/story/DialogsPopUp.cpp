@@ -102,6 +102,8 @@ void TDialogsPopUp::OnShow() {
 void TDialogsPopUp::OnHide() {
   TTalk::StopPlay();
   CurrDialog = nullptr;
+  // The portraits' pictures are loaded again by the next dialog that shows them.
+  ReleaseCharacters();
 }
 
 void TDialogsPopUp::OnUpdate() {

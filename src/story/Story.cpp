@@ -100,11 +100,14 @@ void TStory::EndStory() {
 }
 
 void TStory::GetNextScene() {
+  // The scene that ended gives its pictures back before the next one's are decoded.
+  if (CurrScene) CurrScene->FreeLayers();
   if (MarkerNoStory || PlayingScenes.empty()) {
     EndStory();
     return;
   }
   CurrScene = PlayingScenes.front();
+  CurrScene->LoadLayers();
   PlayingScenes.erase(PlayingScenes.begin());
   ++TextNumber;
   SetStoryText();

@@ -7,6 +7,12 @@
 
 void TStoryObj::OnFree() { obj.reset(); }
 
+void TStoryObj::LoadPicture() {
+  if (obj || file.empty()) return;
+  obj = plat::Gfx().LoadImage(file, plat::ImgFiltered | plat::ImgMipmapped);
+  if (obj) plat::Gfx().SetImageHandle(*obj, hx, hy);
+}
+
 void TStoryObj::OnCountSettings() {
   if (auto* scene = dynamic_cast<TStoryScene*>(Parent)) CurrPer = scene->GetPer();
   Track.PutDim(Dim, CurrPer);
@@ -21,10 +27,9 @@ TStoryObj* AddStoryLayer(TAppObj* parent, const std::string& path, float hx, flo
                          float y1, float x2, float y2, float s1, float s2) {
   auto layer = std::make_unique<TStoryObj>();
   std::string file = plat::ResolvePath(BaseDir + "gfx/story/" + path);
-  if (plat::GetFileKind(file) == plat::FileKind::File) {
-    layer->obj = plat::Gfx().LoadImage(file, plat::ImgFiltered | plat::ImgMipmapped);
-    if (layer->obj) plat::Gfx().SetImageHandle(*layer->obj, hx, hy);
-  }
+  if (plat::GetFileKind(file) == plat::FileKind::File) layer->file = file;
+  layer->hx = hx;
+  layer->hy = hy;
   TDim a, b;
   a.x = x1, a.y = y1, a.position = 0;
   b.x = x2, b.y = y2, b.position = 1;

@@ -28,6 +28,18 @@ void TStoryScene::OnFree() {
   Chat.reset();
 }
 
+void TStoryScene::LoadLayers() {
+  for (auto& o : Objects) {
+    if (auto* layer = dynamic_cast<TStoryObj*>(o.get())) layer->LoadPicture();
+  }
+}
+
+void TStoryScene::FreeLayers() {
+  for (auto& o : Objects) {
+    if (auto* layer = dynamic_cast<TStoryObj*>(o.get())) layer->FreePicture();
+  }
+}
+
 void TStoryScene::ReadTime(const TBlockFileRef& data, const std::string& block) {
   TBlockFileRef b = data ? data->GetBlockNO_NEW(block) : nullptr;
   LifeTime = b ? BlockInt(b, "Time") : 0;

@@ -43,6 +43,9 @@ class TStoryScene : public TAppObj {
   virtual int Done() const { return DonePerf >= 1 ? 1 : 0; }
   void OnFree() override;
   void OnUpdate() override;
+  // The pictures of its layers: loaded when the scene starts, given back when it ends.
+  void LoadLayers();
+  void FreeLayers();
 
  protected:
   // Reads the scene's block ("Time") of the story data file.

@@ -1,10 +1,10 @@
-#include "app/CommandLine.h"
-
-#include <cstdint>
-
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <regex>
+
 #include "app/Application.h"
+#include "app/CommandLine.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ struct BadCase {
 TEST(CommandLine, AcceptsEveryOption) {
   TCommandLine cl;
   std::string err;
-  ASSERT_TRUE(cl.Parse({"--windowed", "--seed", "42", "--frames", "120", "--screenshot",
-                        "out.png", "--user-dir", "/tmp/u", "--autoplay"},
+  ASSERT_TRUE(cl.Parse({"--windowed", "--seed", "42", "--frames", "120", "--screenshot", "out.png",
+                        "--user-dir", "/tmp/u", "--autoplay"},
                        &err))
       << err;
   EXPECT_TRUE(cl.windowed);
@@ -40,6 +40,18 @@ TEST(CommandLine, SeedReachesTheStartOptionsWhole) {
   ASSERT_TRUE(cl.Parse({"--seed", "18446744073709551615"}, &err)) << err;
   EXPECT_EQ(StartOptionsFrom(cl).seed, UINT64_MAX);
   EXPECT_FALSE(StartOptionsFrom(TCommandLine()).seed.has_value());
+}
+
+// The installed game answers --version with the build's own version, which CMake passes in.
+TEST(CommandLine, VersionPrintsTheBuildsVersion) {
+  TCommandLine cl;
+  std::string err;
+  ASSERT_TRUE(cl.Parse({"--version"}, &err)) << err;
+  EXPECT_TRUE(cl.version);
+  EXPECT_FALSE(cl.help);
+  EXPECT_TRUE(
+      std::regex_match(TCommandLine::VersionLine(), std::regex("avalorn \\d+\\.\\d+\\.\\d+\n")))
+      << TCommandLine::VersionLine();
 }
 
 TEST(CommandLine, RejectsBadInputNamingTheOption) {

@@ -1,9 +1,21 @@
 // The three display cases: the window opened, the canvas mapping, and the pointer as
-// the widgets see it.
+// the widgets see it; a window the player resizes; the full screen keys.
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+#include "app/Control.h"
+#include "app/Paths.h"
+#include "app/Settings.h"
 #include "app/System.h"
+#include "platform/Clock.h"
+#include "platform/Display.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
 #include "platform/null/NullGraphics.h"
@@ -88,3 +100,171 @@ INSTANTIATE_TEST_SUITE_P(
         DisplayCase{"SmallDesktopWindow", false, 1280, 1024, 1024, 768, 1, 1024.0f / 1366, 96},
         DisplayCase{"WideDesktopWindow", false, 1920, 1080, 1366, 768, 0, 1, 0}),
     [](const auto& test) { return std::string(test.param.label); });
+
+namespace {
+// A frame point, such as a button's centre, in the pixels of a window showing the wide
+// canvas letterboxed.
+struct Pixel {
+  float x, y;
+};
+Pixel OnScreen(int winW, int winH, float fx, float fy) {
+  const float s = std::min(winW / 1366.0f, winH / 768.0f);
+  return {(winW - 1366 * s) / 2 + (fx + 171) * s, (winH - 768 * s) / 2 + fy * s};
+}
+}  // namespace
+
+TEST(WindowResizeTest, TheCanvasStaysLetterboxedAndClicksStillHit) {
+  DesktopWindow window;
+  window.dw = 1920, window.dh = 1080;
+  plat::NullGraphics gfx;
+  gfx.window = &window;
+  PixelInput input;
+  plat::Install(&window, &gfx, &input, nullptr, nullptr);
+  OpenGraphicsMode(false);
+  ASSERT_EQ(window.Width(), 1366);
+  EXPECT_FALSE(FollowWindowSize()) << "nothing to do while the size stays";
+
+  struct Size {
+    int w, h;
+  };
+  // Narrow (bars above and below), wide (bars at the sides), and back to the first.
+  for (Size size : {Size{800, 600}, Size{1600, 600}, Size{1366, 768}}) {
+    window.Resize(size.w, size.h);
+    ASSERT_TRUE(FollowWindowSize()) << size.w << "x" << size.h;
+    const float s = std::min(size.w / 1366.0f, size.h / 768.0f);
+    EXPECT_NEAR(gfx.VirtualScale(), s, 1e-4);
+    EXPECT_FLOAT_EQ(gfx.vpW, 1366) << "drawing is clipped to the canvas";
+    EXPECT_FLOAT_EQ(gfx.vpH, 768);
+    // The frame is drawn where the pointer finds it.
+    float ox, oy;
+    gfx.GetOrigin(ox, oy);
+    Pixel corner = OnScreen(size.w, size.h, 0, 0);
+    EXPECT_NEAR(ox * s, corner.x, 0.5);
+    EXPECT_NEAR(oy * s, corner.y, 0.5);
+    for (Pixel button : {Pixel{100, 200}, Pixel{900, 700}}) {
+      Pixel p = OnScreen(size.w, size.h, button.x, button.y);
+      input.px = p.x, input.py = p.y;
+      Mouse.update();
+      EXPECT_NEAR(Mouse.x, button.x, 0.5) << size.w << "x" << size.h;
+      EXPECT_NEAR(Mouse.y, button.y, 0.5) << size.w << "x" << size.h;
+    }
+  }
+  plat::Uninstall();
+  WideFrame = 0;
+}
+
+namespace {
+// Refuses full screen, as a window system may.
+class StubbornWindow : public DesktopWindow {
+ public:
+  bool Open(bool fullScreen, int width, int height) override {
+    return !fullScreen && DesktopWindow::Open(false, width, height);
+  }
+};
+
+class FullScreenKeyTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = MakeWindow();
+    window->dw = 1920, window->dh = 1080;
+    gfx.window = window.get();
+    plat::Install(window.get(), &gfx, &input, nullptr, &clock);
+    Control::Reset();
+    std::string t = (std::filesystem::temp_directory_path() / "avalorn-keys-XXXXXX").string();
+    ASSERT_NE(mkdtemp(t.data()), nullptr);
+    dir = t;
+    oldUserDir = UserDir;
+    ASSERT_TRUE(SetupUserDir(dir + "/user"));
+    Settings::SetDefaults();
+    FullScreen = 0;
+    OpenGraphicsMode(false);
+    ExitRequested = 0;
+  }
+  void TearDown() override {
+    plat::Uninstall();
+    UserDir = oldUserDir;
+    Settings::SetDefaults();
+    WideFrame = 0;
+    ExitRequested = 0;
+    std::filesystem::remove_all(dir);
+  }
+  virtual std::unique_ptr<DesktopWindow> MakeWindow() { return std::make_unique<DesktopWindow>(); }
+  // Holds the keys down for one turn of the system step, then lets them go.
+  void Hit(const std::vector<int>& keys) {
+    for (int k : keys) input.PressKey(k);
+    UpdateSystem();
+    for (int k : keys) input.ReleaseKey(k);
+  }
+  std::string SavedSettings() {
+    std::ifstream f(Settings::Path());
+    return std::string(std::istreambuf_iterator<char>(f), {});
+  }
+  std::unique_ptr<DesktopWindow> window;
+  plat::NullGraphics gfx;
+  plat::ScriptedInput input;
+  plat::VirtualClock clock{1000};
+  std::string dir, oldUserDir;
+};
+
+struct KeyCase {
+  const char* label;
+  std::vector<int> keys;
+};
+
+class FullScreenKeys : public FullScreenKeyTest, public ::testing::WithParamInterface<KeyCase> {};
+}  // namespace
+
+TEST_P(FullScreenKeys, SwitchBothWaysAndAreKept) {
+  Hit(GetParam().keys);
+  EXPECT_TRUE(plat::CurrentDisplayMode().fullScreen);
+  EXPECT_EQ(window->Width(), 1920);
+  EXPECT_EQ(FullScreen, 1);
+  EXPECT_EQ(WideFrame, 1);
+  EXPECT_NE(SavedSettings().find("FullScreen = 1\n"), std::string::npos) << SavedSettings();
+
+  Hit(GetParam().keys);
+  EXPECT_FALSE(plat::CurrentDisplayMode().fullScreen);
+  EXPECT_EQ(window->Width(), 1366);
+  EXPECT_EQ(FullScreen, 0);
+  EXPECT_NE(SavedSettings().find("FullScreen = 0\n"), std::string::npos) << SavedSettings();
+  EXPECT_EQ(ExitRequested, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FullScreenKeys,
+    ::testing::Values(KeyCase{"F11", {plat::KeyF11}},
+                      KeyCase{"LeftAltEnter", {plat::KeyLAlt, plat::KeyReturn}},
+                      KeyCase{"RightAltEnter", {plat::KeyRAlt, plat::KeyReturn}}),
+    [](const auto& param) { return std::string(param.param.label); });
+
+TEST_F(FullScreenKeyTest, PlainEnterIsLeftToTheScreen) {
+  Hit({plat::KeyReturn});
+  EXPECT_FALSE(plat::CurrentDisplayMode().fullScreen);
+  EXPECT_EQ(input.KeyHit(plat::KeyReturn), 1) << "the pop-up's OK still gets it";
+  EXPECT_FALSE(std::filesystem::exists(Settings::Path()));
+}
+
+// Started with --windowed over a full screen setting: the key goes by what is shown.
+TEST_F(FullScreenKeyTest, SwitchesFromTheModeShownNotTheSetting) {
+  FullScreen = 1;
+  Hit({plat::KeyF11});
+  EXPECT_TRUE(plat::CurrentDisplayMode().fullScreen);
+  EXPECT_EQ(FullScreen, 1);
+}
+
+namespace {
+class RefusedFullScreen : public FullScreenKeyTest {
+  std::unique_ptr<DesktopWindow> MakeWindow() override {
+    return std::make_unique<StubbornWindow>();
+  }
+};
+}  // namespace
+
+TEST_F(RefusedFullScreen, KeepsTheWindowAndTheGameGoesOn) {
+  Hit({plat::KeyF11});
+  EXPECT_FALSE(plat::CurrentDisplayMode().fullScreen);
+  EXPECT_EQ(window->Width(), 1366);
+  EXPECT_EQ(FullScreen, 0);
+  EXPECT_EQ(ExitRequested, 0);
+  EXPECT_EQ(window->messageBoxes, 0);
+}

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/AllScreens.h"
 #include "app/Control.h"
 #include "app/DeltaTime.h"
@@ -25,10 +27,12 @@ class SleepyWindow : public plat::NullWindow {
   int suspendedPolls = 0;
   int waits = 0;
   bool closeWhileSuspended = false;
+  std::function<void()> duringWait;  // what the test looks at or does while paused
   bool Suspended() const override { return suspendedPolls > 0; }
   void WaitEvents(int) override {
     ++waits;
     clock->Sleep(1000);
+    if (duringWait) duringWait();
     if (suspendedPolls > 0) --suspendedPolls;
     if (closeWhileSuspended) closeRequested = true;
   }
@@ -79,6 +83,34 @@ TEST_F(SystemTest, SuspensionPausesSoundsAndFreezesTheGameClock) {
   EXPECT_TRUE(audio.Playing(effect->chn)) << "resumed on leaving the pause";
   EXPECT_EQ(GameMilliSecs(), before) << "three seconds of pause are not game time";
   EXPECT_EQ(ExitRequested, 0);
+}
+
+TEST_F(SystemTest, MusicStopsWhileTheWindowIsAwayAndComesBack) {
+  GlobalSnd::MusicChannel = audio.Play(audio.OpenMusic("menu.ogg", true), 1.0f, false);
+  bool playedDuringPause = false;
+  window.duringWait = [&] { playedDuringPause |= audio.Playing(GlobalSnd::MusicChannel); };
+  window.suspendedPolls = 2;
+  UpdateSystem();
+  EXPECT_EQ(window.waits, 2);
+  EXPECT_FALSE(playedDuringPause);
+  EXPECT_TRUE(audio.Playing(GlobalSnd::MusicChannel));
+}
+
+// Coming back: the click that gave the window its focus back, and keys hit meanwhile,
+// do not play; and the seconds away are not one long frame.
+TEST_F(SystemTest, ComingBackStartsAfreshWithoutTheWakingClick) {
+  window.suspendedPolls = 2;
+  window.duringWait = [&] {
+    if (window.suspendedPolls == 1) {
+      input.Press(plat::MouseLeft);
+      input.PressKey(plat::KeyEscape);
+    }
+  };
+  UpdateSystem();
+  ASSERT_EQ(window.waits, 2);
+  EXPECT_EQ(input.MouseHit(plat::MouseLeft), 0);
+  EXPECT_EQ(input.KeyHit(plat::KeyEscape), 0);
+  EXPECT_LT(Delta, 1.5f) << "the wait for events is not game movement";
 }
 
 TEST_F(SystemTest, PauseKeepsTheSoundsPausedWhileItLasts) {

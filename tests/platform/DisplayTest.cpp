@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <utility>
+
 #include "platform/Display.h"
 #include "platform/Platform.h"
 #include "platform/null/NullBackends.h"
@@ -68,6 +71,67 @@ TEST(DisplayModeTest, ChosenFromSettingAndDesktop) {
     EXPECT_EQ(d.canvasMode, c.mode);
     EXPECT_EQ(d.wideFrame, c.wide);
   }
+}
+
+// The window never opens larger than the screen's usable area: shrunk keeping its
+// shape, title bar and frame inside the area, and never enlarged.
+TEST(WindowFitTest, FitsTheUsableAreaWithItsFrame) {
+  struct Case {
+    const char* name;
+    int wantW, wantH;
+    plat::ScreenRect usable;
+    plat::FrameBorders frame;
+    int w, h;  // the size expected
+  };
+  const Case cases[] = {
+      // The small desktop's 1024 x 768 window on a 1280 x 720 screen.
+      {"1280x720", 1024, 768, {0, 0, 1280, 720}, {32, 0, 0, 0}, 917, 688},
+      {"1280x720 with a top panel", 1024, 768, {0, 27, 1280, 693}, {24, 1, 1, 1}, 890, 668},
+      {"wide screen: kept as asked", 1366, 768, {0, 0, 1920, 1050}, {30, 2, 2, 2}, 1366, 768},
+      {"exact fit without a frame", 1366, 768, {0, 0, 1366, 768}, {}, 1366, 768},
+      {"a frame more: shrunk", 1366, 768, {0, 0, 1366, 768}, {10, 0, 0, 0}, 1348, 758},
+      {"second screen to the right", 1366, 768, {1920, 0, 1280, 1024}, {20, 0, 0, 0}, 1280, 719},
+      {"no room at all", 1366, 768, {0, 0, 0, 0}, {20, 0, 0, 0}, 1, 1},
+  };
+  for (const Case& c : cases) {
+    plat::ScreenRect r = plat::FitWindow(c.wantW, c.wantH, c.usable, c.frame);
+    EXPECT_EQ(r.w, c.w) << c.name;
+    EXPECT_EQ(r.h, c.h) << c.name;
+    if (c.usable.w <= 0) continue;
+    // Shape kept to within the pixel lost to rounding.
+    EXPECT_NEAR(static_cast<double>(r.w) / r.h, static_cast<double>(c.wantW) / c.wantH, 0.003)
+        << c.name;
+    // Frame, title bar included, on the usable area, and the window centred in it.
+    const plat::ScreenRect& u = c.usable;
+    EXPECT_GE(r.y - c.frame.top, u.y) << c.name;
+    EXPECT_GE(r.x - c.frame.left, u.x) << c.name;
+    EXPECT_LE(r.y + r.h + c.frame.bottom, u.y + u.h) << c.name;
+    EXPECT_LE(r.x + r.w + c.frame.right, u.x + u.w) << c.name;
+    EXPECT_LE(std::abs((r.x - c.frame.left - u.x) - (u.x + u.w - r.x - r.w - c.frame.right)), 1)
+        << c.name;
+  }
+}
+
+// A window of another size than its mode was chosen for shows the wide canvas
+// letterboxed; a letterboxed mode stays as it is.
+TEST(DisplayModeTest, AResizedWindowShowsTheCanvasLetterboxed) {
+  plat::DisplayMode wide = plat::ChooseDisplayMode(false, 1920, 1080);
+  ASSERT_EQ(wide.canvasMode, 2);
+  plat::DisplayMode same = plat::FitModeToWindow(wide, 1366, 768);
+  EXPECT_EQ(same.canvasMode, 2);
+  EXPECT_FALSE(same.wideFrame);
+  for (auto [w, h] : {std::pair{800, 600}, std::pair{1300, 731}, std::pair{1366, 700}}) {
+    plat::DisplayMode d = plat::FitModeToWindow(wide, w, h);
+    EXPECT_EQ(d.canvasW, 1366) << w << "x" << h;
+    EXPECT_EQ(d.canvasH, 768);
+    EXPECT_EQ(d.canvasMode, 3);
+    EXPECT_TRUE(d.wideFrame);
+    EXPECT_FALSE(d.fullScreen);
+  }
+  plat::DisplayMode full = plat::ChooseDisplayMode(true, 1920, 1080);
+  plat::DisplayMode fullNow = plat::FitModeToWindow(full, 1280, 720);
+  EXPECT_TRUE(fullNow.fullScreen);
+  EXPECT_EQ(fullNow.canvasMode, 3);
 }
 
 SDL_Event Motion(int x, int y) {
@@ -143,6 +207,36 @@ TEST(SdlInputTest, HitsCountUntilReadAndFlushForgetsThem) {
   EXPECT_EQ(in.TakeTextInput(), "\xCE\xB1");
   EXPECT_EQ(in.KeyHit(-5), 0);  // out of range asks are harmless
   EXPECT_FALSE(in.KeyDown(100000));
+}
+
+// Alt+Enter is told from Enter by the modifiers of the press itself, even when both
+// keys went down and up within one frame.
+TEST(SdlInputTest, AltChordsAreToldFromThePlainKey) {
+  auto key = [](Uint32 type, SDL_Keycode sym, Uint16 mod) {
+    SDL_Event e{};
+    e.type = type;
+    e.key.keysym.sym = sym;
+    e.key.keysym.mod = mod;
+    return e;
+  };
+  plat::SdlInput in;
+  in.Handle(key(SDL_KEYDOWN, SDLK_LALT, KMOD_NONE));
+  in.Handle(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_LALT));
+  in.Handle(key(SDL_KEYUP, SDLK_RETURN, KMOD_LALT));
+  in.Handle(key(SDL_KEYUP, SDLK_LALT, KMOD_NONE));
+  in.Handle(key(SDL_KEYDOWN, SDLK_RETURN, KMOD_NONE));
+  EXPECT_FALSE(in.KeyDown(plat::KeyLAlt));
+  EXPECT_EQ(in.KeyHitWithAlt(plat::KeyReturn), 1);
+  EXPECT_EQ(in.KeyHitWithAlt(plat::KeyReturn), 0);
+  EXPECT_EQ(in.KeyHit(plat::KeyReturn), 1) << "the plain Enter stays for the screen";
+
+  // Read plainly first, the chord is gone with the hits.
+  in.Handle(key(SDL_KEYDOWN, SDLK_KP_ENTER, KMOD_RALT));
+  EXPECT_EQ(in.KeyHit(plat::KeyReturn), 1);
+  EXPECT_EQ(in.KeyHitWithAlt(plat::KeyReturn), 0);
+  in.Handle(key(SDL_KEYDOWN, SDLK_F11, KMOD_LALT));
+  in.Flush();
+  EXPECT_EQ(in.KeyHitWithAlt(plat::KeyF11), 0);
 }
 
 TEST(SdlInputTest, KeyMap) {

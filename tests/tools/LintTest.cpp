@@ -106,6 +106,23 @@ const Expected kBroken[] = {
     {"story scene without narration", "Game/Local/en/txt/Intro.txt:2: scene 2 has no narration"},
     {"voice-over of a story scene",
      "Game/sfx/Story/Intro-3.ogg: missing: the game loads this file"},
+    {"tip text past the end of its text file",
+     "Game/data/Tutorial.txt:15: tip 2: Text 9 is not a line of the tutorial's text file (it "
+     "has 1)"},
+    {"tip condition without its numbers",
+     "Game/data/Tutorial.txt:17: tip 2: 'LEVELSTAGE 1' needs 2 numbers"},
+    {"unknown tip condition", "Game/data/Tutorial.txt:18: tip 2: unknown condition 'WHENEVER'"},
+    {"unknown tip action", "Game/data/Tutorial.txt:22: tip 2: unknown action 'WAVE 3'"},
+    {"tip that never fades in (it would block every later tip)",
+     "Game/data/Tutorial.txt:25: tip 3: no \"SHOW\" action"},
+    {"background picture that is not in its folder",
+     "Game/gfx/Backgrounds/Background-2/Background.txt:5: refers to a missing picture: "
+     "Game/gfx/Backgrounds/Background-2/NoSuchSea.png"},
+    {"background object of an unknown kind",
+     "Game/gfx/Backgrounds/Background-2/Background.txt:8: unknown background object 'KRAKEN'"},
+    {"background cloud picture",
+     "Game/gfx/Backgrounds/Background-2/Background.txt:11: refers to a missing picture: "
+     "Game/gfx/Backgrounds/Background-2/no-cloud.png"},
 };
 
 TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
@@ -129,6 +146,8 @@ TEST(ContentLinter, ReportsEveryFaultOfTheBrokenFixtureWithFileAndLine) {
   EXPECT_EQ(r.output.find("WarStory-Marathon.txt:5:"), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("scene Intro3 "), std::string::npos) << r.output;
   EXPECT_EQ(r.output.find("scene 3 "), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("tip 1:"), std::string::npos) << r.output;
+  EXPECT_EQ(r.output.find("Background-2/sea.png"), std::string::npos) << r.output;
 }
 
 TEST(ContentLinter, FolderWithoutGameDataFails) {

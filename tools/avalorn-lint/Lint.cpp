@@ -13,9 +13,11 @@
 #include "data/RCMFile.h"
 #include "data/TextUtil.h"
 #include "data/TxtFile.h"
+#include "effects/Background.h"
 #include "match3/M3LevelCheck.h"
 #include "platform/Files.h"
 #include "story/DialogConverter.h"
+#include "tutorial/Tip.h"
 
 namespace fs = std::filesystem;
 
@@ -320,6 +322,10 @@ std::vector<std::vector<std::string>> FixedPaths() {
       {"@Txt/Intro.txt"},
       {"@Txt/Outro.txt"},
       {"@Txt/WarStory.txt"},
+      // The tutorial.
+      {"data/Tutorial.txt"},
+      {"@Txt/Tutorial.txt"},
+      {"gfx/Gui/MapScreen/arrow.png"},
   };
   for (const char* c :
        {"Aleksander", "Angelo", "Leonidas", "Poseidon", "QueenAmara", "QueenEgypt", "Tarquinius",
@@ -351,6 +357,74 @@ bool LooksLikeReference(const std::string& v) {
   for (const char* e : kFileExtensions)
     if (EndsWith(l, e)) return true;
   return false;
+}
+
+// The tutorial file read by the game's own reader: every condition and action can be
+// read, every tip's text is a line of the tutorial's text file, and every tip fades in
+// ("SHOW"), since one that never does would hold the screen against every later tip.
+std::vector<TLintProblem> TutorialProblems(const std::string& root) {
+  const std::string rel = "Game/data/Tutorial.txt";
+  std::string text, localTxt, lines;
+  if (!plat::ReadText(plat::ResolvePath(root + "/" + rel), &text)) return {};  // a fixed path
+  TTxtFile texts;
+  bool haveTexts = false;
+  if (plat::ReadText(root + "/Game/Local.txt", &localTxt)) {
+    const std::string txtRel = "Game/Local/" + Trim(localTxt) + "/txt/Tutorial.txt";
+    haveTexts = plat::ReadText(plat::ResolvePath(root + "/" + txtRel), &lines);
+    texts.SetText(lines);
+  }
+  TTipFile file;
+  {
+    TDataMessageCapture quiet;  // CheckBlockFile reports the syntax
+    file = ReadTipFile(text, rel, haveTexts ? &texts : nullptr);
+  }
+  std::vector<TLintProblem> out;
+  for (const TTipFileNote& n : file.notes) out.push_back({rel, n.line, n.message});
+  return out;
+}
+
+// The level backgrounds' description files "Game/gfx/backgrounds/background-N/Background.txt"
+// that exist, read by the game's own reader: they parse, hold only object kinds the game
+// knows, and every picture they name is in their folder.
+bool IsBackgroundDescription(const std::string& lowerRel) {
+  return StartsWith(lowerRel, "game/gfx/backgrounds/background-") &&
+         EndsWith(lowerRel, "/background.txt");
+}
+
+std::vector<TLintProblem> BackgroundProblems(const std::string& root) {
+  std::vector<TLintProblem> out;
+  const auto inRoot = [&](const std::string& path) {
+    return StartsWith(path, root + "/") ? path.substr(root.size() + 1) : path;
+  };
+  for (int n = 1; n <= 15; ++n) {
+    const std::string folder =
+        plat::ResolvePath(root + "/Game/gfx/backgrounds/background-" + std::to_string(n));
+    const std::string file = plat::ResolvePath(folder + "/Background.txt");
+    std::string text;
+    if (plat::GetFileKind(file) != plat::FileKind::File || !plat::ReadText(file, &text)) continue;
+    const std::string rel = inRoot(file);
+    TBlockFileRef parsed;
+    {
+      TDataMessageCapture capture;
+      parsed = ParseBlockText(text, rel);
+      for (const auto& m : capture.lines) out.push_back({rel, LineOfMessage(m), m});
+    }
+    if (!parsed->isBlock("Objects")) out.push_back({rel, 0, "no \"Objects\" block"});
+    for (const TBackgroundBlock& b : BackgroundBlocks(parsed, text)) {
+      std::unique_ptr<TBackgroundObject> o = CreateBackgroundObject(b.kind);
+      if (!o) {
+        out.push_back({rel, b.line, "unknown background object '" + b.kind + "'"});
+        continue;
+      }
+      o->LoadStandard(folder, b.block);
+      o->LoadData(b.block, folder);
+      for (const std::string& picture : o->ImageFiles()) {
+        if (plat::GetFileKind(plat::ResolvePath(picture)) != plat::FileKind::File)
+          out.push_back({rel, b.line, "refers to a missing picture: " + inRoot(picture)});
+      }
+    }
+  }
+  return out;
 }
 
 uint32_t Be32(const unsigned char* p) {
@@ -406,6 +480,8 @@ TContentLinter::Kind TContentLinter::Classify(const std::string& rel) const {
   std::string l = Lower(rel);
   if (l == "game/data/globalvars.txt") return Kind::Tunables;
   if (l == "game/data/dialogchars.txt") return Kind::Plain;  // sections; CheckDialogs reads it
+  // Read by BackgroundProblems; a "Background.png" beside one does not make it an atlas.
+  if (IsBackgroundDescription(l)) return Kind::Plain;
   if (StartsWith(l, "game/data/match3engine/") || StartsWith(l, "game/data/levels/"))
     return Kind::KeyPath;
   std::string stem = rel.substr(0, rel.size() - 4);
@@ -470,6 +546,8 @@ std::vector<TLintProblem> TContentLinter::Run() {
   CheckLevels();
   CheckDialogs();
   CheckStories();
+  for (const TLintProblem& p : TutorialProblems(root_)) Add(p.file, p.line, p.message);
+  for (const TLintProblem& p : BackgroundProblems(root_)) Add(p.file, p.line, p.message);
   std::stable_sort(problems_.begin(), problems_.end(),
                    [](const TLintProblem& a, const TLintProblem& b) {
                      return a.file != b.file ? a.file < b.file : a.line < b.line;

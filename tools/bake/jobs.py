@@ -29,7 +29,7 @@ class Job:
     # The bake library modules each kind of job runs.
     LIBS = {"font": [], "pic": [], "sfx": ["audio.py", "synth.py"],
             "music": ["audio.py", "midi.py", "music.py"], "sheet": ["contact.py"],
-            "voice": ["audio.py", "voices.py"], "narration": ["audio.py", "voices.py"]}
+            "voice": ["audio.py", "voices.py"]}
 
     def __init__(self, name, kind, sources, params=None, weight=1, after=(), always=False):
         self.name = name
@@ -46,8 +46,11 @@ class Job:
             src, dst = self.params
             shutil.copyfile(src, ctx.out(dst))
         elif self.kind == "pic":
-            mod = load_module(ctx.src(self.params))
-            mod.bake(ctx)
+            if isinstance(self.params, tuple):
+                path, job = self.params
+                load_module(ctx.src(path)).bake(ctx, job)
+            else:
+                load_module(ctx.src(self.params)).bake(ctx)
         elif self.kind == "sfx":
             import audio
             audio.bake_effect(ctx, *self.params)
@@ -59,13 +62,8 @@ class Job:
             contact.bake(ctx, self.params)
         elif self.kind == "voice":
             import voices
-            number, speaker, text, out, recipe = self.params
-            voices.bake_line(ctx, number, speaker, text, out, voices.thawed(recipe))
-        elif self.kind == "narration":
-            import voices
-            source, number, text, out, recipe = self.params
-            voices.bake_line(ctx, number, voices.NARRATOR, text, out, voices.thawed(recipe),
-                             source=source)
+            speaker, lines, recipe, source = self.params
+            voices.bake_lines(ctx, speaker, lines, voices.thawed(recipe), source=source)
         else:
             raise ValueError("unknown job kind " + self.kind)
 
@@ -82,14 +80,43 @@ def rel(root, path):
     return os.path.relpath(path, root)
 
 
-def declared_sources(path):
+def declared_sources(path, name="SOURCES"):
     """The data files a picture module reads besides its own code: its top-level
-    `SOURCES = [...]` list of paths relative to the root, read without running it."""
+    `SOURCES = [...]` list of paths relative to the root, read without running it.
+    Other lists a module declares (`JOBS`, `PREVIEW_SOURCES`) are read the same way."""
     tree = ast.parse(open(path).read(), path)
     for node in tree.body:
-        if isinstance(node, ast.Assign) and any(getattr(t, "id", "") == "SOURCES" for t in node.targets):
+        if isinstance(node, ast.Assign) and any(getattr(t, "id", "") == name for t in node.targets):
             return list(ast.literal_eval(node.value))
     return []
+
+
+def split_jobs(root, name, path, sources):
+    """A picture module that declares `JOBS` bakes one job per entry, so that both cores
+    share it (`bake(ctx, entry)`), and then `bake(ctx, "previews")`, which runs after
+    them and so may read what they wrote; it also reads its `PREVIEW_SOURCES`."""
+    split = [Job(name + "/" + entry, "pic", sources, params=(rel(root, path), entry), weight=3)
+             for entry in declared_sources(path, "JOBS")]
+    stamps = ["Game/.baked/" + j.name.replace("/", "_") + ".json" for j in split]
+    previews = Job(name + "/previews", "pic",
+                   sources + declared_sources(path, "PREVIEW_SOURCES") + stamps,
+                   params=(rel(root, path), "previews"), after=[j.name for j in split])
+    return split, previews
+
+
+VOICE_BATCH = 10
+
+
+def voice_jobs(speaker, lines, recipe, source):
+    """Jobs speaking `lines` ((line number, text, voice file), in source order) in batches
+    of VOICE_BATCH, each named after its first voice file."""
+    out = []
+    for i in range(0, len(lines), VOICE_BATCH):
+        batch = tuple(lines[i:i + VOICE_BATCH])
+        name = "voice/" + os.path.splitext(os.path.basename(batch[0][2]))[0]
+        out.append(Job(name, "voice", [], params=(speaker, batch, recipe, source),
+                       weight=len(batch)))
+    return out
 
 
 def all_jobs(root):
@@ -111,11 +138,17 @@ def all_jobs(root):
     pic_dir = os.path.join(root, "content", "pictures")
     shared = sorted(rel(root, p) for p in glob.glob(os.path.join(pic_dir, "_*.py")))
     pic_jobs = []
+    pic_previews = []
     for p in sorted(glob.glob(os.path.join(pic_dir, "[!_]*.py"))):
         name = "pic/" + os.path.splitext(os.path.basename(p))[0]
         sources = [rel(root, p)] + shared + declared_sources(p)
+        if declared_sources(p, "JOBS"):
+            split, previews = split_jobs(root, name, p, sources)
+            pic_jobs += split
+            pic_previews.append(previews)
+            continue
         pic_jobs.append(Job(name, "pic", sources, params=rel(root, p), weight=3))
-    jobs += pic_jobs
+    jobs += pic_jobs + pic_previews
 
     # Sound effects: one job per file, from the recipes.
     fx = load_module(os.path.join(root, "content", "sounds", "effects.py"))
@@ -129,30 +162,33 @@ def all_jobs(root):
         jobs.append(Job("music/" + t["name"], "music", ["content/music/tracks.py"],
                         params=t, weight=10))
 
-    # Voices: one job per speech of the dialog source. A job's params hold its line, text
-    # and its speaker's recipe, so an edited line or a retuned voice re-bakes only the
-    # lines it changes (the source file itself is not a source: any edit would re-bake
-    # every line). A speaker without a recipe still gets a job, which fails naming the
-    # line. Names compare as the dialog converter compares speakers: trimmed, any case.
+    # Voices: the speeches of the dialog source in batches of one speaker's lines (the
+    # synthesizer starts once per batch). A job's params hold its lines, texts and its
+    # speaker's recipe, so an edited line or a retuned voice re-bakes only the batches it
+    # changes (the source file itself is not a source: any edit would re-bake every line).
+    # A speaker without a recipe still gets jobs, which fail naming the line. Names compare
+    # as the dialog converter compares speakers: trimmed, any case.
     import voices
     speeches = voices.read_source(root)
     recipes = {}
     if speeches:
         recipes = {name.strip().upper(): r for name, r in voices.load_recipes(root).items()}
+    by_speaker = {}
     for number, speaker, text in speeches:
-        recipe = recipes.get(speaker.upper())
         out = voices.OUT_DIR + "/" + voices.voice_name(number)
-        jobs.append(Job("voice/" + os.path.splitext(voices.voice_name(number))[0], "voice", [],
-                        params=(number, speaker, text, out, voices.frozen(recipe)), weight=1))
+        by_speaker.setdefault(speaker.upper(), (speaker, []))[1].append((number, text, out))
+    for key, (speaker, lines) in by_speaker.items():
+        recipe = voices.frozen(recipes.get(key))
+        jobs += voice_jobs(speaker, lines, recipe, voices.SOURCE)
 
-    # The cutscenes' voice-overs: one job per narration line, its text and the narrator's
-    # recipe in its params, as for the dialog voices.
+    # The cutscenes' voice-overs: the narration lines of each story, spoken by the narrator.
     narration = voices.story_lines(root)
-    narrator = voices.load_recipes(root).get(voices.NARRATOR) if narration else None
+    narrator = voices.frozen(voices.load_recipes(root).get(voices.NARRATOR)) if narration else None
+    by_source = {}
     for source, number, text, out in narration:
-        name = os.path.splitext(os.path.basename(out))[0]
-        jobs.append(Job("voice/" + name, "narration", [],
-                        params=(source, number, text, out, voices.frozen(narrator)), weight=1))
+        by_source.setdefault(source, []).append((number, text, out))
+    for source, lines in by_source.items():
+        jobs += voice_jobs(voices.NARRATOR, lines, narrator, source)
 
     # The contact sheet: every baked picture on one page; it follows the picture jobs.
     stamps = ["Game/.baked/" + j.name.replace("/", "_") + ".json" for j in pic_jobs]

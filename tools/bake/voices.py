@@ -1,8 +1,8 @@
 """Character voices: every speech line of the dialog source spoken by its speaker's voice,
 and every narration line of the story cutscenes spoken by the narrator.
 
-One line goes: the text into a temporary file, a speech synthesizer (festival's text2wave
-or espeak-ng) reads it; sox gives the voice its pitch, tempo, formant, colour and room;
+One line goes: the text into a temporary file, a speech synthesizer (festival or espeak-ng)
+reads it; sox gives the voice its pitch, tempo, formant, colour and room;
 then every line is brought to one loudness (gated RMS over the speech) under one peak
 ceiling, faded at both ends, and encoded to Ogg Vorbis at 44.1 kHz mono. The recipes of
 the voices are in content/voices/voices.py, one per speaker name.
@@ -201,21 +201,62 @@ def decode_ogg(path, tmp):
 
 # --- the pipeline for one line ----------------------------------------------------------
 
-def synthesize(recipe, text, wav, tmp):
-    """Speaks `text` into `wav` with the recipe's synthesizer. The text goes through a file
-    and every argument is a list item, so no character of it reaches a shell."""
-    txt = os.path.join(tmp, "line.txt")
-    with open(txt, "w", encoding="utf-8") as f:
-        f.write(text + "\n")
+# Festival spends most of a short line loading its voice, so one process speaks a whole
+# batch of lines. Each line is spoken exactly as text2wave speaks a file: the utterances
+# of the text are synthesized one after another and their waves joined into one RIFF file.
+FESTIVAL_BATCH = """(load (path-append datadir "init.scm"))
+(gc-status nil)
+(voice_{voice})
+(defvar batch_fp nil)
+(defvar batch_samples 0)
+(defvar batch_last nil)
+(define (batch_save utt)
+  (if (eq? batch_samples 0)
+      (wave.save.header batch_fp (utt.wave utt) 'riff nil (list (list "numsamples" 0))))
+  (set! batch_samples (+ batch_samples (get_param 'num_samples (wave.info (utt.wave utt)) 0)))
+  (wave.save.data.fp (utt.wave utt) batch_fp 'riff nil)
+  (set! batch_last utt))
+(set! tts_hooks (list utt.synth batch_save))
+(define (speak_file in out)
+  (set! batch_fp (fopen out "wb"))
+  (set! batch_samples 0)
+  (tts_file in (tts_find_text_mode in auto-text-mode-alist))
+  (fseek batch_fp 0 0)
+  (wave.save.header batch_fp (utt.wave batch_last) 'riff nil (list (list "numsamples" batch_samples)))
+  (fclose batch_fp))
+"""
+
+
+def scheme_string(text):
+    return '"' + text.replace("\\", "\\\\").replace('"', '\\"') + '"'
+
+
+def synthesize(recipe, texts, tmp):
+    """Speaks each of `texts` into its own WAV file of `tmp`; returns their paths. The texts
+    go through files and every argument is a list item, so no character of a line reaches
+    a shell or the synthesizer's script."""
+    txts, wavs = [], []
+    for i, text in enumerate(texts):
+        txts.append(os.path.join(tmp, f"line-{i}.txt"))
+        wavs.append(os.path.join(tmp, f"raw-{i}.wav"))
+        with open(txts[-1], "w", encoding="utf-8") as f:
+            f.write(text + "\n")
     if recipe["synth"] == "festival":
-        audio.run(["text2wave", "-eval", f"(voice_{recipe['voice']})", "-o", wav, txt])
-    else:
+        script = os.path.join(tmp, "speak.scm")
+        with open(script, "w", encoding="utf-8") as f:
+            f.write(FESTIVAL_BATCH.format(voice=recipe["voice"]))
+            for txt, wav in zip(txts, wavs):
+                f.write(f"(speak_file {scheme_string(txt)} {scheme_string(wav)})\n")
+        audio.run(["festival", "--script", script])
+        return wavs
+    for txt, wav in zip(txts, wavs):
         cmd = ["espeak-ng", "-v", recipe["voice"], "-w", wav, "-f", txt]
         if "espeak_pitch" in recipe:
             cmd += ["-p", str(int(recipe["espeak_pitch"]))]
         if "espeak_wpm" in recipe:
             cmd += ["-s", str(int(recipe["espeak_wpm"]))]
         audio.run(cmd)
+    return wavs
 
 
 def shape_effects(recipe):
@@ -283,31 +324,34 @@ def finish(samples, rate):
     return best[1]
 
 
-def make_voice(recipe, text, out_wav):
-    """The whole line as a 16-bit 44.1 kHz mono WAV file."""
+def make_voices(recipe, texts, out_wavs):
+    """Each line as a 16-bit 44.1 kHz mono WAV file."""
     with tempfile.TemporaryDirectory() as tmp:
-        raw = os.path.join(tmp, "raw.wav")
-        synthesize(recipe, text, raw, tmp)
+        raws = synthesize(recipe, texts, tmp)
         shaped = os.path.join(tmp, "shaped.f32")
-        audio.sox(raw, "-t", "f32", "-r", str(audio.RATE), "-c", "1", shaped, *shape_effects(recipe))
-        samples = finish(read_f32(shaped), audio.RATE)
-        write_wav16(out_wav, samples, audio.RATE)
+        for raw, out_wav in zip(raws, out_wavs):
+            audio.sox(raw, "-t", "f32", "-r", str(audio.RATE), "-c", "1", shaped,
+                      *shape_effects(recipe))
+            write_wav16(out_wav, finish(read_f32(shaped), audio.RATE), audio.RATE)
 
 
-def bake_line(ctx, number, speaker, text, out, recipe, source=SOURCE):
-    """The bake job of one speech (line `number` of `source`): `recipe` is None when the
-    speaker has no voice."""
+def bake_lines(ctx, speaker, lines, recipe, source=SOURCE):
+    """The bake job of a batch of one speaker's speeches: `lines` holds (line number of
+    `source`, text, voice file); `recipe` is None when the speaker has no voice."""
+    number = lines[0][0]
     if recipe is None:
         raise RuntimeError(f"{source}:{number}: no voice for the speaker {speaker!r}; "
                            f"add a recipe to {RECIPES}")
-    if not text:
-        raise RuntimeError(f"{source}:{number}: the speech of {speaker!r} has no text")
+    for number, text, _ in lines:
+        if not text:
+            raise RuntimeError(f"{source}:{number}: the speech of {speaker!r} has no text")
     recipe = dict(recipe)
     check_recipe(speaker, recipe)
     with tempfile.TemporaryDirectory() as tmp:
-        wav = os.path.join(tmp, "voice.wav")
-        make_voice(recipe, text, wav)
-        audio.encode_ogg(wav, ctx.out(out))
+        wavs = [os.path.join(tmp, f"voice-{i}.wav") for i in range(len(lines))]
+        make_voices(recipe, [text for _, text, _ in lines], wavs)
+        for wav, (_, _, out) in zip(wavs, lines):
+            audio.encode_ogg(wav, ctx.out(out))
 
 
 def load_recipes(root):

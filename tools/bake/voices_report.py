@@ -70,14 +70,14 @@ def measure(path, tmp):
 
 
 def job_times(log_path):
-    """Seconds per voice job from a bake.py output ("bake: voice/007 (1 files, 2.1 s)")."""
+    """(files, seconds) per job from a bake.py output ("bake: voice/007 (10 files, 9.1 s)")."""
     times = {}
     total = None
     with open(log_path) as f:
         for line in f:
-            m = re.match(r"bake: (\S+) \(\d+ files, ([\d.]+) s\)", line)
+            m = re.match(r"bake: (\S+) \((\d+) files, ([\d.]+) s\)", line)
             if m:
-                times[m.group(1)] = float(m.group(2))
+                times[m.group(1)] = (int(m.group(2)), float(m.group(3)))
             m = re.match(r"bake: (\d+) jobs in ([\d.]+) s", line)
             if m:
                 total = float(m.group(2))
@@ -140,14 +140,16 @@ def main():
         print(f"sample rates: {rates}")
     if args.bake_log:
         times, total = job_times(args.bake_log)
-        vt = [t for name, t in times.items() if name.startswith("voice/")]
+        vt = [ft for name, ft in times.items() if name.startswith("voice/")]
         if vt:
-            print(f"bake: {len(vt)} voice jobs, {sum(vt):.1f} s of job time "
-                  f"({np.mean(vt):.2f} s per line, {min(vt):.2f} .. {max(vt):.2f})")
+            secs = sum(t for _, t in vt)
+            files = sum(n for n, _ in vt)
+            print(f"bake: {len(vt)} voice jobs, {files} lines, {secs:.1f} s of job time "
+                  f"({secs / max(files, 1):.2f} s per line)")
             if total:
-                alljobs = sum(times.values())
+                alljobs = sum(t for _, t in times.values())
                 print(f"bake: all jobs {alljobs:.1f} s of job time, voices "
-                      f"{100 * sum(vt) / alljobs:.0f} %; wall time {total:.1f} s")
+                      f"{100 * secs / alljobs:.0f} %; wall time {total:.1f} s")
     if missing:
         print(f"{len(missing)} voice files missing, first {missing[0]}")
         return 1

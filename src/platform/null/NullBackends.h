@@ -36,6 +36,8 @@ class NullWindow : public Window {
   void MessageBox(const std::string& title, const std::string& text) override;
 
   // Scripted state for tests.
+  // The player (or the window system) gives the window another size.
+  void Resize(int width, int height) { w_ = width, h_ = height; }
   bool suspended = false;
   bool closeRequested = false;
   int messageBoxes = 0;

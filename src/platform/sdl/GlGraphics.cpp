@@ -7,8 +7,10 @@
 #include <numbers>
 #include <unordered_map>
 
+#include "platform/Files.h"
 #include "platform/FontFace.h"
 #include "platform/ImageDecode.h"
+#include "platform/StartupProfile.h"
 #include "platform/sdl/SdlWindow.h"
 
 namespace plat {
@@ -19,7 +21,9 @@ namespace {
 int g_context = 0;  // the live context's number, 0 when none
 int g_lastContext = 0;
 
-GLuint MakeTexture(int w, int h, const uint8_t* rgba, bool filtered, bool mipmapped) {
+// pixels are RGBA, or one alpha byte a pixel with format GL_ALPHA.
+GLuint MakeTexture(int w, int h, const uint8_t* pixels, bool filtered, bool mipmapped,
+                   GLenum format = GL_RGBA) {
   GLuint tex = 0;
   glGenTextures(1, &tex);
   glBindTexture(GL_TEXTURE_2D, tex);
@@ -31,7 +35,8 @@ GLuint MakeTexture(int w, int h, const uint8_t* rgba, bool filtered, bool mipmap
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   if (mipmapped) glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, GL_TRUE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), w, h, 0, format, GL_UNSIGNED_BYTE,
+               pixels);
   return tex;
 }
 
@@ -39,14 +44,48 @@ void DeleteTexture(GLuint tex, int context) {
   if (tex && context != 0 && context == g_context) glDeleteTextures(1, &tex);
 }
 
+// Bytes of the live textures of picture files, made images and glyph atlases (the white
+// square is left out), mipmaps included.
+int64_t g_textureBytes = 0;
+
+int64_t TextureSize(int w, int h, bool mipmapped) {
+  const int64_t base = static_cast<int64_t>(w) * h * 4;
+  return mipmapped ? base + base / 3 : base;
+}
+
 constexpr int kAtlasSize = 512;
 }  // namespace
 
+// A texture with the size of the picture it holds. Images loaded from the same file with
+// the same flags share one; the last image to let go of it deletes it.
+class GlGraphics::GlTexture {
+ public:
+  GlTexture(int w, int h, const uint8_t* rgba, int flags)
+      : tex(MakeTexture(w, h, rgba, (flags & ImgFiltered) != 0, (flags & ImgMipmapped) != 0)),
+        width(w),
+        height(h),
+        bytes(TextureSize(w, h, (flags & ImgMipmapped) != 0)) {
+    g_textureBytes += bytes;
+  }
+  ~GlTexture() {
+    DeleteTexture(tex, context);
+    g_textureBytes -= bytes;
+  }
+  GlTexture(const GlTexture&) = delete;
+  GlTexture& operator=(const GlTexture&) = delete;
+
+  const GLuint tex;
+  const int context = g_context;
+  const int width, height;
+  const int64_t bytes;
+};
+
+// Each load gets its own image (the handle and the frames are the holder's), over a
+// texture that may be shared.
 class GlGraphics::GlImage : public Image {
  public:
-  ~GlImage() override { DeleteTexture(tex, context); }
-  GLuint tex = 0;
-  int context = g_context;
+  std::shared_ptr<const GlTexture> texture;
+  GLuint tex = 0;  // texture->tex, read on every draw
   std::vector<Frame> frameRects;
 };
 
@@ -59,6 +98,7 @@ class GlGraphics::GlFont : public Font {
   };
   ~GlFont() override {
     for (GLuint p : pages) DeleteTexture(p, context);
+    g_textureBytes -= static_cast<int64_t>(pages.size()) * kAtlasSize * kAtlasSize;
   }
   int context = g_context;
   std::unique_ptr<FontFace> face;
@@ -82,21 +122,19 @@ class GlGraphics::GlFont : public Font {
           rowH = 0;
         }
         if (pages.empty() || penY + g.h + 1 > kAtlasSize) {
-          std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize * 4, 0);
+          // Coverage only: modulated by the drawing colour, an alpha texture draws as a
+          // white one would, in a quarter of the memory.
+          std::vector<uint8_t> clear(static_cast<size_t>(kAtlasSize) * kAtlasSize, 0);
           gfx.FlushBatch();
-          pages.push_back(MakeTexture(kAtlasSize, kAtlasSize, clear.data(), true, false));
+          pages.push_back(MakeTexture(kAtlasSize, kAtlasSize, clear.data(), true, false, GL_ALPHA));
+          g_textureBytes += static_cast<int64_t>(kAtlasSize) * kAtlasSize;
           penX = 1, penY = 1, rowH = 0;
-        }
-        std::vector<uint8_t> rgba(static_cast<size_t>(g.w) * g.h * 4);
-        for (size_t i = 0; i < bm.coverage.size(); ++i) {
-          rgba[i * 4] = rgba[i * 4 + 1] = rgba[i * 4 + 2] = 255;
-          rgba[i * 4 + 3] = bm.coverage[i];
         }
         gfx.FlushBatch();
         glBindTexture(GL_TEXTURE_2D, pages.back());
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, penX, penY, g.w, g.h, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rgba.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, penX, penY, g.w, g.h, GL_ALPHA, GL_UNSIGNED_BYTE,
+                        bm.coverage.data());
         g.page = static_cast<int>(pages.size()) - 1;
         g.u0 = static_cast<float>(penX) / kAtlasSize;
         g.v0 = static_cast<float>(penY) / kAtlasSize;
@@ -291,39 +329,72 @@ void GlGraphics::Flip() {
   lastDrawCalls_ = drawCalls_;
   drawCalls_ = 0;
   window_->Swap();
+  StartupFramePresented();
   drawnSinceFlip_ = false;
   window_->PollEvents();
 }
 
-ImageRef GlGraphics::MakeImage(const std::string& path, const Pixels& px, bool placeholder,
-                               int frameW, int frameH, int firstFrame, int frameCount, int flags) {
+std::shared_ptr<const GlGraphics::GlTexture> GlGraphics::Upload(const Pixels& px, int flags) {
+  return std::make_shared<GlTexture>(px.width, px.height, px.rgba.data(), flags);
+}
+
+std::shared_ptr<const GlGraphics::GlTexture> GlGraphics::TextureOf(const std::string& path,
+                                                                   int flags, int fallbackW,
+                                                                   int fallbackH, bool* ok) {
+  // The flags are part of the key: masking changes the pixels, filtering the texture.
+  const std::string key = std::to_string(flags) + ":" + ResolvePath(path);
+  auto it = textures_.find(key);
+  if (it != textures_.end()) {
+    if (auto shared = it->second.lock()) {
+      *ok = true;
+      return shared;
+    }
+  }
+  Pixels px;
+  *ok = LoadPixels(path, (flags & ImgMasked) != 0, &px, fallbackW, fallbackH);
+  auto t = Upload(px, flags);
+  // A placeholder is not kept: the file may be there on the next try.
+  if (*ok) {
+    ForgetReleasedTextures();
+    textures_[key] = t;
+  }
+  return t;
+}
+
+void GlGraphics::ForgetReleasedTextures() {
+  std::erase_if(textures_, [](const auto& entry) { return entry.second.expired(); });
+}
+
+ImageRef GlGraphics::MakeImage(const std::string& path,
+                               const std::shared_ptr<const GlTexture>& texture, bool placeholder,
+                               int frameW, int frameH, int firstFrame, int frameCount) {
   auto img = std::make_shared<GlImage>();
   img->path = path;
   img->placeholder = placeholder;
-  const bool filtered = (flags & ImgFiltered) != 0;
-  img->tex =
-      MakeTexture(px.width, px.height, px.rgba.data(), filtered, (flags & ImgMipmapped) != 0);
+  img->texture = texture;
+  img->tex = texture->tex;
+  const int texW = texture->width, texH = texture->height;
   if (frameW <= 0 || frameH <= 0 || placeholder) {
     // A placeholder stands in for every frame with the whole checker.
-    img->width = frameW > 0 && placeholder ? frameW : px.width;
-    img->height = frameH > 0 && placeholder ? frameH : px.height;
+    img->width = frameW > 0 && placeholder ? frameW : texW;
+    img->height = frameH > 0 && placeholder ? frameH : texH;
     img->frames = placeholder && frameCount > 0 ? frameCount : 1;
     img->frameRects.push_back({0, 0, 1, 1});
     return img;
   }
   img->width = frameW;
   img->height = frameH;
-  const int cols = std::max(px.width / frameW, 1);
-  const int rows = std::max(px.height / frameH, 1);
+  const int cols = std::max(texW / frameW, 1);
+  const int rows = std::max(texH / frameH, 1);
   if (frameCount <= 0) frameCount = cols * rows - firstFrame;
   for (int i = 0; i < frameCount; ++i) {
     int idx = firstFrame + i;
     int cx = idx % cols, cy = idx / cols;
     if (cy >= rows) break;
-    img->frameRects.push_back({static_cast<float>(cx * frameW) / px.width,
-                               static_cast<float>(cy * frameH) / px.height,
-                               static_cast<float>((cx + 1) * frameW) / px.width,
-                               static_cast<float>((cy + 1) * frameH) / px.height});
+    img->frameRects.push_back({static_cast<float>(cx * frameW) / texW,
+                               static_cast<float>(cy * frameH) / texH,
+                               static_cast<float>((cx + 1) * frameW) / texW,
+                               static_cast<float>((cy + 1) * frameH) / texH});
   }
   if (img->frameRects.empty()) img->frameRects.push_back({0, 0, 1, 1});
   img->frames = static_cast<int>(img->frameRects.size());
@@ -332,30 +403,29 @@ ImageRef GlGraphics::MakeImage(const std::string& path, const Pixels& px, bool p
 
 ImageRef GlGraphics::LoadImage(const std::string& path, int flags) {
   if (flags < 0) flags = ImgDefault;
-  Pixels px;
-  bool ok = LoadPixels(path, (flags & ImgMasked) != 0, &px);
-  return MakeImage(path, px, !ok, 0, 0, 0, 1, flags);
+  bool ok = false;
+  auto texture = TextureOf(path, flags, 64, 64, &ok);
+  return MakeImage(path, texture, !ok, 0, 0, 0, 1);
 }
 
 ImageRef GlGraphics::LoadAnimImage(const std::string& path, int frameW, int frameH, int firstFrame,
                                    int frameCount, int flags) {
   if (flags < 0) flags = ImgDefault;
-  Pixels px;
-  bool ok = LoadPixels(path, (flags & ImgMasked) != 0, &px, frameW, frameH);
-  return MakeImage(path, px, !ok, frameW, frameH, std::max(firstFrame, 0), frameCount, flags);
+  bool ok = false;
+  auto texture = TextureOf(path, flags, frameW, frameH, &ok);
+  return MakeImage(path, texture, !ok, frameW, frameH, std::max(firstFrame, 0), frameCount);
 }
 
 ImageRef GlGraphics::CreateImage(int width, int height, const uint8_t* rgba, int flags) {
   if (flags < 0) flags = ImgDefault;
-  Pixels px;
   if (width <= 0 || height <= 0 || !rgba) {
-    px = MakePlaceholder(width, height);
-  } else {
-    px.width = width, px.height = height, px.hasAlpha = true;
-    px.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+    return MakeImage("", Upload(MakePlaceholder(width, height), flags), false, 0, 0, 0, 1);
   }
-  return MakeImage("", px, false, 0, 0, 0, 1, flags);
+  // Uploaded straight from the caller's pixels: no copy of them is kept.
+  return MakeImage("", std::make_shared<GlTexture>(width, height, rgba, flags), false, 0, 0, 0, 1);
 }
+
+int64_t GlGraphics::TextureBytes() const { return g_textureBytes; }
 
 void GlGraphics::SetImageHandle(Image& img, float x, float y) {
   img.handleX = x;

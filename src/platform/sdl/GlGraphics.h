@@ -7,6 +7,9 @@
 #include <SDL_opengl.h>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/Display.h"
@@ -65,6 +68,7 @@ class GlGraphics final : public Graphics {
 
   bool Screenshot(const std::string& pngPath) override;
   int DrawCallsLastFrame() const override { return lastDrawCalls_; }
+  int64_t TextureBytes() const override;
 
   // Draws what is batched; the next state change or Flip does it anyway.
   void FlushBatch();
@@ -80,8 +84,16 @@ class GlGraphics final : public Graphics {
   class GlImage;
   class GlFont;
 
-  ImageRef MakeImage(const std::string& path, const struct Pixels& px, bool placeholder, int frameW,
-                     int frameH, int firstFrame, int frameCount, int flags);
+  class GlTexture;
+
+  std::shared_ptr<const GlTexture> Upload(const struct Pixels& px, int flags);
+  // The texture of a picture file, shared while any image of it lives; *ok false for a
+  // placeholder (missing or damaged file).
+  std::shared_ptr<const GlTexture> TextureOf(const std::string& path, int flags, int fallbackW,
+                                             int fallbackH, bool* ok);
+  void ForgetReleasedTextures();
+  ImageRef MakeImage(const std::string& path, const std::shared_ptr<const GlTexture>& texture,
+                     bool placeholder, int frameW, int frameH, int firstFrame, int frameCount);
   const Frame* FrameOf(const Image& img, int frame, GLuint* tex) const;
   // One quad: corners given relative to the anchor, before scale and rotation.
   void Quad(GLuint tex, float ax, float ay, float x0, float y0, float x1, float y1, float u0,
@@ -101,6 +113,10 @@ class GlGraphics final : public Graphics {
   float sx_ = 1, sy_ = 1, rot_ = 0, cos_ = 1, sin_ = 0;
   int clsR_ = 0, clsG_ = 0, clsB_ = 0;
   FontRef font_;
+
+  // Textures of picture files by flags and resolved path; an entry lapses when the
+  // last image of it goes.
+  std::unordered_map<std::string, std::weak_ptr<const GlTexture>> textures_;
 
   std::vector<Vertex> batch_;
   GLuint batchTex_ = 0;

@@ -108,7 +108,10 @@ void SdlInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN: {
       int k = MapKey(e.key.keysym.sym);
       if (ValidKey(k)) {
-        if (!e.key.repeat) ++keyHits_[k];
+        if (!e.key.repeat) {
+          ++keyHits_[k];
+          if (e.key.keysym.mod & KMOD_ALT) ++altKeyHits_[k];
+        }
         keyDown_[k] = true;
       }
       break;
@@ -147,6 +150,15 @@ int SdlInput::KeyHit(int key) {
   if (!ValidKey(key)) return 0;
   int n = keyHits_[key];
   keyHits_[key] = 0;
+  altKeyHits_[key] = 0;
+  return n;
+}
+
+int SdlInput::KeyHitWithAlt(int key) {
+  if (!ValidKey(key)) return 0;
+  int n = altKeyHits_[key];
+  altKeyHits_[key] = 0;
+  keyHits_[key] -= n;
   return n;
 }
 
@@ -161,6 +173,7 @@ std::string SdlInput::TakeTextInput() {
 void SdlInput::Flush() {
   for (int& h : mouseHits_) h = 0;
   for (int& h : keyHits_) h = 0;
+  for (int& h : altKeyHits_) h = 0;
   text_.clear();
 }
 

@@ -18,6 +18,7 @@ class SdlInput final : public Input {
   bool MouseDown(int button) const override;
   int KeyHit(int key) override;
   bool KeyDown(int key) const override;
+  int KeyHitWithAlt(int key) override;
   std::string TakeTextInput() override;
   void Flush() override;
   void SetMouseMapping(float scale, float offsetX, float offsetY) override;
@@ -33,6 +34,7 @@ class SdlInput final : public Input {
   int mouseHits_[8] = {};
   bool mouseDown_[8] = {};
   int keyHits_[KeyCount] = {};
+  int altKeyHits_[KeyCount] = {};  // of keyHits_, those made with Alt held
   bool keyDown_[KeyCount] = {};
   std::string text_;
 };

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/Canvas.h"
+#include "platform/Display.h"
 #include "platform/ImageDecode.h"
 #include "platform/sdl/DriverMark.h"
 #include "platform/sdl/SdlInput.h"
@@ -35,7 +36,7 @@ bool SdlWindow::Create(std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   win_ = SDL_CreateWindow("Avalorn", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w_, h_,
-                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+                          SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
   if (!win_) {
     *error = std::string("cannot create a window: ") + SDL_GetError();
     return false;
@@ -54,15 +55,20 @@ bool SdlWindow::Create(std::string* error) {
 bool SdlWindow::Open(bool fullScreen, int width, int height) {
   if (!win_) return false;
   if (fullScreen) {
+    // Desktop full screen: the window covers the screen, the video mode stays.
+    if (SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
     w_ = DesktopWidth();
     h_ = DesktopHeight();
-    if (SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) return false;
+    placeUntil_ = 0;
   } else {
     SDL_SetWindowFullscreen(win_, 0);
-    w_ = width;
-    h_ = height;
-    SDL_SetWindowSize(win_, width, height);
-    SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    wantW_ = width, wantH_ = height;
+    // The window manager tells its frame (title bar, borders) only once the window is
+    // on screen. Until then the window is placed as if it had none, which is right
+    // without a window manager; when the frame comes, the window is placed again if
+    // the frame does not fit. Waiting for it here would hold up the first frame.
+    Place(frameKnown_ ? frame_ : FrameBorders{});
+    placeUntil_ = frameKnown_ ? 0 : SDL_GetTicks64() + kFrameWaitMs;
   }
   SDL_ShowWindow(win_);
   shown_ = true;
@@ -70,15 +76,60 @@ bool SdlWindow::Open(bool fullScreen, int width, int height) {
   return true;
 }
 
+void SdlWindow::NoteFrame() {
+  FrameBorders b;
+  if (SDL_GetWindowBordersSize(win_, &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  if (b.top == 0 && b.left == 0 && b.bottom == 0 && b.right == 0) return;  // not yet
+  frame_ = b;
+  frameKnown_ = true;
+  placeUntil_ = 0;
+  int x = 0, y = 0;
+  SDL_GetWindowPosition(win_, &x, &y);
+  const ScreenRect u = UsableArea(b);
+  const bool fits = x - b.left >= u.x && y - b.top >= u.y && x + w_ + b.right <= u.x + u.w &&
+                    y + h_ + b.bottom <= u.y + u.h;
+  if (!fits) Place(b);
+}
+
+namespace {
+// Drivers that draw into memory: no one looks at such a screen, so nothing needs to fit.
+bool NoRealScreen() {
+  const char* d = SDL_GetCurrentVideoDriver();
+  return d && (std::strcmp(d, "offscreen") == 0 || std::strcmp(d, "dummy") == 0);
+}
+}  // namespace
+
+ScreenRect SdlWindow::UsableArea(const FrameBorders& frame) const {
+  SDL_Rect r;
+  const int screen = ScreenIndex();
+  if (!NoRealScreen() &&
+      (SDL_GetDisplayUsableBounds(screen, &r) == 0 || SDL_GetDisplayBounds(screen, &r) == 0)) {
+    return {r.x, r.y, r.w, r.h};
+  }
+  return {0, 0, wantW_ + frame.left + frame.right, wantH_ + frame.top + frame.bottom};
+}
+
+void SdlWindow::Place(const FrameBorders& frame) {
+  ScreenRect at = FitWindow(wantW_, wantH_, UsableArea(frame), frame);
+  SDL_SetWindowSize(win_, at.w, at.h);
+  SDL_SetWindowPosition(win_, at.x, at.y);
+  SDL_GetWindowSize(win_, &w_, &h_);
+}
+
+int SdlWindow::ScreenIndex() const {
+  int i = win_ ? SDL_GetWindowDisplayIndex(win_) : -1;
+  return i >= 0 ? i : 0;
+}
+
 int SdlWindow::DesktopWidth() const {
   SDL_DisplayMode m;
-  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return kCanvasW;
+  if (SDL_GetDesktopDisplayMode(ScreenIndex(), &m) != 0) return kCanvasW;
   return m.w;
 }
 
 int SdlWindow::DesktopHeight() const {
   SDL_DisplayMode m;
-  if (SDL_GetDesktopDisplayMode(0, &m) != 0) return kCanvasH;
+  if (SDL_GetDesktopDisplayMode(ScreenIndex(), &m) != 0) return kCanvasH;
   return m.h;
 }
 
@@ -107,6 +158,11 @@ void SdlWindow::Dispatch(const SDL_Event& e) {
         case SDL_WINDOWEVENT_CLOSE:
           closeRequested_ = true;
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          // The player or the window manager resized it; the canvas follows.
+          w_ = e.window.data1;
+          h_ = e.window.data2;
+          break;
         case SDL_WINDOWEVENT_MINIMIZED:
           minimised_ = true;
           break;
@@ -134,6 +190,13 @@ void SdlWindow::Dispatch(const SDL_Event& e) {
 void SdlWindow::PollEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) Dispatch(e);
+  if (placeUntil_ != 0) {
+    if (SDL_GetTicks64() > placeUntil_) {
+      placeUntil_ = 0;
+    } else {
+      NoteFrame();
+    }
+  }
 }
 
 void SdlWindow::WaitEvents(int timeoutMs) {

@@ -1,12 +1,14 @@
 #pragma once
 // The SDL window with its OpenGL 2.1 context. The context is made once, with a hidden
-// window, and kept through every change of mode, so loaded textures stay valid.
+// window, and kept through every change of mode, so loaded textures stay valid. The
+// player may resize the window; Width and Height follow.
 
 #include <SDL.h>
 
 #include <string>
 
 #include "platform/Canvas.h"
+#include "platform/Display.h"
 #include "platform/Window.h"
 
 namespace plat {
@@ -43,6 +45,18 @@ class SdlWindow final : public Window {
 
  private:
   void Dispatch(const SDL_Event& e);
+  // The usable area of the window's screen (the desktop less its panels).
+  ScreenRect UsableArea(const FrameBorders& frame) const;
+  // Sizes and places the window to fit the usable area, wantW_ x wantH_ at most, with
+  // room for the given frame.
+  void Place(const FrameBorders& frame);
+  // Reads the window manager's frame once it has one, and places the window again
+  // where it and its frame do not fit the usable area.
+  void NoteFrame();
+  // The screen the window is on.
+  int ScreenIndex() const;
+
+  static constexpr uint64_t kFrameWaitMs = 1000;
 
   SDL_Window* win_ = nullptr;
   SDL_GLContext ctx_ = nullptr;
@@ -50,6 +64,10 @@ class SdlWindow final : public Window {
   int w_ = kFrameW, h_ = kFrameH;
   bool minimised_ = false, focus_ = false, hadFocus_ = false;
   bool closeRequested_ = false;
+  int wantW_ = kFrameW, wantH_ = kFrameH;  // the windowed size asked for
+  FrameBorders frame_;                     // the window manager's frame, once known
+  bool frameKnown_ = false;
+  uint64_t placeUntil_ = 0;  // SDL ticks until which a late frame is looked for, or 0
   bool vsync_ = true;
   uint64_t lastSwapTicks_ = 0;  // in SDL performance counter units
 };
