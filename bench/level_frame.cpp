@@ -8,7 +8,8 @@
 // OpenGL:
 //   xvfb-run -a -s "-screen 0 1366x768x24" build/bench/bench_level_frame
 // Prints milliseconds per frame (wall and processor), draw calls and particles drawn, for
-// the whole frame and with the effects taken away layer by layer.
+// the whole frame and with the effects taken away layer by layer, and what each level
+// background costs.
 
 #include <benchmark/benchmark.h>
 
@@ -51,21 +52,48 @@ constexpr int kBoltsEveryMs = 400;     // a lightning chip's pair of bolts this 
 constexpr int kBlastEveryMs = 750;     // a bomb's and a cross's blasts this often
 constexpr int kBreakEveryMs = 600;     // a crate and a floor tile break this often
 
-// The layers a frame may hold; a scene is a set of them. The board, the panels and the
-// background are always drawn.
+// The layers a frame may hold; a scene is a set of them. The board and the panels are
+// always drawn, over the level background of the scene (an index of the fifteen, or
+// kPlain for the plain gradient backdrop that stands in when a background is missing).
 enum Layer { kCascade = 1, kParticles = 2, kBolts = 4, kPieces = 8 };
+constexpr int kPlain = -1;
+constexpr int kAll = kCascade | kParticles | kBolts | kPieces;
 struct Scene {
   int layers;
   const char* name;
+  int background = 4;
 };
 const Scene kScenes[] = {
-    {kCascade | kParticles | kBolts | kPieces, "everything"},
+    {kAll, "everything"},
     {kCascade | kBolts | kPieces, "no particles"},
     {kCascade | kBolts, "cascade and bolts"},
     {kCascade | kPieces, "cascade and pieces"},
     {kCascade | kParticles, "cascade and particles"},
     {kCascade, "cascade and drops"},
     {0, "board at rest"},
+    // What a background costs: the whole frame on the plain backdrop and on the three
+    // liveliest backgrounds (the most particles and the largest moving pictures) ...
+    {kAll, "everything, plain", kPlain},
+    {kAll, "everything, bg 8", 8},
+    {kAll, "everything, bg 11", 11},
+    {kAll, "everything, bg 12", 12},
+    // ... and each background alone behind a board at rest.
+    {0, "at rest, plain", kPlain},
+    {0, "at rest, bg 0", 0},
+    {0, "at rest, bg 1", 1},
+    {0, "at rest, bg 2", 2},
+    {0, "at rest, bg 3", 3},
+    {0, "at rest, bg 4", 4},
+    {0, "at rest, bg 5", 5},
+    {0, "at rest, bg 6", 6},
+    {0, "at rest, bg 7", 7},
+    {0, "at rest, bg 8", 8},
+    {0, "at rest, bg 9", 9},
+    {0, "at rest, bg 10", 10},
+    {0, "at rest, bg 11", 11},
+    {0, "at rest, bg 12", 12},
+    {0, "at rest, bg 13", 13},
+    {0, "at rest, bg 14", 14},
 };
 
 struct Result {
@@ -204,11 +232,14 @@ void BM_LevelFrame(benchmark::State& state) {
   }
   const int scene = static_cast<int>(state.range(0));
   const int layers = kScenes[scene].layers;
+  const int background = kScenes[scene].background;
   std::string error;
+  g_profile->CurrBG = background == kPlain ? 0 : background;
   if (!StartLevel(&error)) {
     state.SkipWithError(error.c_str());
     return;
   }
+  if (background == kPlain) g_game->FreeBackground();
   Busy busy;
   // Into the steady state first: the pools fill, the drops and bolts pile up.
   for (int i = 0; i < 240; ++i) {
