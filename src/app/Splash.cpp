@@ -55,7 +55,7 @@ void TSplash::Update() {
 }
 
 void TSplash::Draw() {
-  // All black: the clear has done it, and nothing is drawn for nothing.
+  // All black: the clear has done that already.
   if (fade >= 1) return;
   auto& g = plat::Gfx();
   g.SetColor(255, 255, 255);

@@ -153,6 +153,9 @@ bool ReadBytes(const std::string& path, std::string* bytes) {
     return false;
   }
   std::string out;
+  // Room for the whole file at once: a picture's bytes would otherwise be copied as the
+  // string doubles, holding up to three times their size while it loads.
+  if (S_ISREG(st.st_mode) && st.st_size > 0) out.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   for (;;) {
     ssize_t n = ::read(fd, buf, sizeof buf);

@@ -6,6 +6,7 @@
 #include "data/Approach.h"
 #include "data/DataPaths.h"
 #include "platform/Files.h"
+#include "platform/Platform.h"
 #include "story/StoryObj.h"
 
 TStoryScene::TStoryScene() = default;
@@ -18,9 +19,8 @@ void TStoryScene::InitChat(const std::string& name) {
   if (Chat) Chat->Stop();
   Chat.reset();
   byloShowed = 0;
-  std::string path = BaseDir + "sfx/Story/" + name + ".ogg";
-  if (plat::GetFileKind(plat::ResolvePath(path)) == plat::FileKind::File)
-    Chat.reset(CreateAppSound(plat::ResolvePath(path), 0, 0));
+  chatPath_ = plat::ResolvePath(BaseDir + "sfx/Story/" + name + ".ogg");
+  if (plat::GetFileKind(chatPath_) != plat::FileKind::File) chatPath_.clear();
 }
 
 void TStoryScene::OnFree() {
@@ -32,12 +32,15 @@ void TStoryScene::LoadLayers() {
   for (auto& o : Objects) {
     if (auto* layer = dynamic_cast<TStoryObj*>(o.get())) layer->LoadPicture();
   }
+  if (!Chat && !chatPath_.empty()) Chat.reset(CreateAppSound(chatPath_, 0, 0));
 }
 
 void TStoryScene::FreeLayers() {
   for (auto& o : Objects) {
     if (auto* layer = dynamic_cast<TStoryObj*>(o.get())) layer->FreePicture();
   }
+  // A voice still speaking is not cut off.
+  if (Chat && !(Chat->chn && plat::Snd().Playing(Chat->chn))) Chat.reset();
 }
 
 void TStoryScene::ReadTime(const TBlockFileRef& data, const std::string& block) {

@@ -34,7 +34,8 @@ class TStoryScene : public TAppObj {
   std::unique_ptr<TAppSound> Chat;
   int byloShowed = 0;  // the voice-over was started
 
-  // The voice-over BaseDir + "sfx/Story/" + name + ".ogg", when it exists.
+  // The voice-over BaseDir + "sfx/Story/" + name + ".ogg", when it exists; it is decoded
+  // when the scene starts (LoadLayers).
   virtual void InitChat(const std::string& name);
   virtual float GetPer() const { return Perf; }
   virtual int Showed() const { return Alpha >= 1 ? 1 : 0; }
@@ -43,11 +44,13 @@ class TStoryScene : public TAppObj {
   virtual int Done() const { return DonePerf >= 1 ? 1 : 0; }
   void OnFree() override;
   void OnUpdate() override;
-  // The pictures of its layers: loaded when the scene starts, given back when it ends.
+  // The pictures of its layers and its voice-over: loaded when the scene starts, given
+  // back when it ends (the voice once it has finished, else when the story is left).
   void LoadLayers();
   void FreeLayers();
 
  protected:
+  std::string chatPath_;  // the voice-over's file, resolved; "" without one
   // Reads the scene's block ("Time") of the story data file.
   void ReadTime(const TBlockFileRef& data, const std::string& block);
   // The layers, the time of the block and the voice-over.

@@ -1,6 +1,7 @@
-// Pictures held only while they can be seen: a story holds one scene's layers at a time,
-// a portrait's character loads on its first draw and is given back when its dialog ends,
-// and only the boss of the level being played keeps its pictures.
+// Pictures held only while they can be seen: a story holds one scene's layers at a time
+// (and decodes a scene's voice when it starts), a portrait's character loads on its first
+// draw and is given back when its dialog ends, and only the boss of the level being
+// played keeps its pictures.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -42,6 +43,7 @@ class TLayeredStory : public TStory {
       auto s = std::make_unique<TStoryScene>();
       s->LifeTime = 2000;
       AddStoryLayer(s.get(), "scene-" + std::to_string(i) + ".png", 0, 0, 0, 0, 0, 0, 1, 1);
+      s->InitChat("voice");
       made.push_back(s.get());
       AddScene(std::move(s));
     }
@@ -71,6 +73,9 @@ class PicturesOnDemandTest : public ::testing::Test {
     dir =
         std::filesystem::temp_directory_path() / ("avalorn-ondemand-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "gfx" / "story");
+    std::filesystem::create_directories(dir / "sfx" / "Story");
+    std::filesystem::copy_file(std::string(AVALORN_FIXTURES) + "/platform/tone.ogg",
+                               dir / "sfx" / "Story" / "voice.ogg");
     BaseDir = dir.string() + "/";
   }
   void TearDown() override {
@@ -112,8 +117,14 @@ TEST_F(PicturesOnDemandTest, AStoryHoldsOnlyTheSceneOnScreen) {
       story.Update();
     }
     ASSERT_EQ(story.TextNumber, scene);
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(Loaded(story.made[i]), i == scene - 1) << "scene " << scene << ", layer " << i;
+      // A scene's voice is decoded when it starts, not before.
+      if (i >= scene) {
+        EXPECT_EQ(story.made[i]->Chat, nullptr) << "scene " << scene << ", voice " << i;
+      }
+    }
+    EXPECT_NE(story.made[scene - 1]->Chat, nullptr) << "scene " << scene;
   }
   story.OnLeave();
   EXPECT_TRUE(story.Scenes.empty());
