@@ -77,14 +77,15 @@ def memory(build, draw_every, user):
 def frame(build):
     """Milliseconds per frame of the busiest level frame (all effects on)."""
     prog = os.path.join(build, "bench", "bench_level_frame")
-    p = run([prog, "--benchmark_filter=BM_LevelFrame/0/", "--benchmark_format=json"])
-    try:
-        # The JSON comes first; the benchmark's own table follows it.
-        bench, _ = json.JSONDecoder().raw_decode(p.stdout[p.stdout.find("{"):])
-        b = bench["benchmarks"][0]
-        return float(b["ms_per_frame"]), f"{b['draw_calls']:.0f} draw calls"
-    except (ValueError, KeyError, IndexError):
-        raise RuntimeError("bench_level_frame failed:\n" + (p.stdout + p.stderr)[-2000:])
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        # The results go to a file of their own: the game writes its log to the output too.
+        p = run([prog, "--benchmark_filter=BM_LevelFrame/0/", "--benchmark_out=" + out.name,
+                 "--benchmark_out_format=json"])
+        try:
+            b = json.load(out)["benchmarks"][0]
+            return float(b["ms_per_frame"]), f"{b['draw_calls']:.0f} draw calls"
+        except (ValueError, KeyError, IndexError):
+            raise RuntimeError("bench_level_frame failed:\n" + (p.stdout + p.stderr)[-2000:])
 
 
 def headless(build, frames, user):

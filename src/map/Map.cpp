@@ -113,6 +113,7 @@ const std::array<int, 19> TMap::StartMapIds = {101, 102, 104, 106, 108, 109, 110
                                                3,   17,  10,  5,   1,   111, 112, 113, 114};
 plat::ImageRef TMap::SkyImg, TMap::LandsImg, TMap::WallLightImg, TMap::DarkLayerImg;
 std::array<plat::ImageRef, 3> TMap::CoverImg;
+bool TMap::BackdropLoaded = false;
 std::array<plat::ImageRef, 2> TMap::CloudImg;
 float TMap::WallLightAlpha = 0, TMap::WallLightTarget = 0;
 int TMap::WallLightTime = 0;
@@ -126,12 +127,26 @@ std::vector<TMapPoint> TMap::SparkPoints;
 std::array<TMapWaterFall, 2> TMap::WaterFalls;
 std::array<TMapBirdRoute, 2> TMap::BirdRoutes;
 
-int TMap::Setup() {
+void TMap::LoadBackdrop() {
+  // Once until freed: a missing picture is reported once, not at every frame.
+  if (BackdropLoaded) return;
+  BackdropLoaded = true;
   SkyImg = LoadMapPicture("gfx/map/sky.png");
   LandsImg = LoadMapPicture("gfx/Map/LANDS.png");
   CoverImg[0] = LoadMapPicture("gfx/map/Cover-1.png");
   CoverImg[1] = LoadMapPicture("gfx/map/Cover-2.png");
   CoverImg[2] = LoadMapPicture("gfx/map/Cover-3.png");
+}
+
+void TMap::FreeBackdrop() {
+  BackdropLoaded = false;
+  SkyImg.reset();
+  LandsImg.reset();
+  for (auto& c : CoverImg) c.reset();
+}
+
+int TMap::Setup() {
+  LoadBackdrop();
   WallLightImg = LoadMapPicture("gfx/effects/WallLight.png");
   DarkLayerImg = LoadMapPicture("gfx/gui/mapscreen/MapDarkLayer.png", true);
   CloudImg[0] = LoadMapPicture("gfx/Effects/MapClouds/cloud-1.png", true);
@@ -228,6 +243,7 @@ int TMap::DrawWallLight() {
 }
 
 int TMap::DrawBack() {
+  LoadBackdrop();
   plat::Graphics& g = plat::Gfx();
   if (SkyImg && SkyImg->width > 0) {
     const auto w = static_cast<float>(SkyImg->width);

@@ -60,6 +60,10 @@ class TMap {
   // Class-wide: the panorama pictures and the catalogue (LoadMapObjects), the particle
   // layers, and the twirl's pictures. Once, when the map screen is set up.
   static int Setup();
+  // The sky, the land and the covers, the largest pictures of the map (about 9 MB): given
+  // back when the map screen is left and read again on the next draw of the map.
+  static void LoadBackdrop();
+  static void FreeBackdrop();
   // Class-wide: the ambience (clouds, sparks list, waterfalls, birds) from its files.
   static int SetupAmbience();
   // Ascending Layer.
@@ -119,6 +123,7 @@ class TMap {
   static constexpr float AutoSpeed = 0.35f;  // auto-pan pixels a frame
   static plat::ImageRef SkyImg, LandsImg, WallLightImg, DarkLayerImg;
   static std::array<plat::ImageRef, 3> CoverImg;
+  static bool BackdropLoaded;  // LoadBackdrop ran since the last FreeBackdrop
   static std::array<plat::ImageRef, 2> CloudImg;  // the clouds round the peak
   static float WallLightAlpha, WallLightTarget;
   static int WallLightTime;  // game-clock ms of the next glow; 0 plans it

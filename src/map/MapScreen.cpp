@@ -175,6 +175,8 @@ void TMapScreen::PrepareBuyButtons() {
 void TMapScreen::PrepareFinish() { GlobalSnd::PlayMusicById(MUS_MAP); }
 
 void TMapScreen::OnLeave() {
+  // The level, story or menu that follows has no use for the panorama.
+  TMap::FreeBackdrop();
   if (!Map) return;
   for (TMapObject* o : Map->Objects) o->WaitForShowTime = 0;
   SaveMap();

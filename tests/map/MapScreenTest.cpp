@@ -317,4 +317,16 @@ TEST_F(MapScreenTest, TheLastChapterWaitsForTheWholeCity) {
   EXPECT_EQ(profile->Cash, 440);
 }
 
+// The panorama is the map's largest picture: a level or a story has no use for it, so it is
+// given back when the screen is left, and the map is whole again at its next frame.
+TEST_F(MapScreenTest, ThePanoramaIsGivenBackWhenLeftAndDrawnAgainOnReturn) {
+  Frame();
+  ASSERT_NE(TMap::LandsImg, nullptr);
+  screen->Leave();
+  EXPECT_EQ(TMap::LandsImg, nullptr);
+  screen->Prepare();
+  Frame();
+  EXPECT_NE(TMap::LandsImg, nullptr);
+}
+
 }  // namespace
