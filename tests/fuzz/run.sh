@@ -30,19 +30,28 @@ done < <(find Game tests/fixtures tests/fuzz/regressions -type f \( -name '*.txt
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:symbolize=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-status=0
-for t in block keypath tunables values avo_gfxs avo_vectors avo_anims; do
-  corpus=$out/corpus-$t
+# One target per core: each still runs for its full time, the whole in about half of it.
+fuzz_one() {
+  local t=$1 corpus=$out/corpus-$1
   mkdir -p "$corpus"
-  echo "fuzz_$t: ${seconds}s"
   if ! "$out/fuzz_$t" "$corpus" "$seeds" -max_total_time="$seconds" -timeout=10 \
     -rss_limit_mb=2048 -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$out/crash-$t-" >"$out/fuzz_$t.log" 2>&1; then
     echo "fuzz_$t FAILED; the log is $out/fuzz_$t.log:" >&2
     tail -n 60 "$out/fuzz_$t.log" >&2
-    status=1
-  else
-    grep -E '^stat::number_of_executed_units' "$out/fuzz_$t.log" || true
+    return 1
   fi
+  echo "fuzz_$t: ${seconds}s, $(grep -E '^stat::number_of_executed_units' "$out/fuzz_$t.log" || echo 'no stats')"
+}
+
+status=0
+targets=(block keypath tunables values avo_gfxs avo_vectors avo_anims)
+for ((i = 0; i < ${#targets[@]}; i += 2)); do
+  pids=()
+  for t in "${targets[@]:i:2}"; do
+    fuzz_one "$t" &
+    pids+=($!)
+  done
+  for p in "${pids[@]}"; do wait "$p" || status=1; done
 done
 exit $status
