@@ -146,7 +146,8 @@ void TMap::FreeBackdrop() {
 }
 
 int TMap::Setup() {
-  LoadBackdrop();
+  // The panorama waits for the map's first frame (DrawBack): the loading screen and the
+  // opening story have no use for it.
   WallLightImg = LoadMapPicture("gfx/effects/WallLight.png");
   DarkLayerImg = LoadMapPicture("gfx/gui/mapscreen/MapDarkLayer.png", true);
   CloudImg[0] = LoadMapPicture("gfx/Effects/MapClouds/cloud-1.png", true);

@@ -57,11 +57,12 @@ class TMap {
   // with; written back unchanged so that the player's town is not lost.
   std::string UnreadObjects;
 
-  // Class-wide: the panorama pictures and the catalogue (LoadMapObjects), the particle
-  // layers, and the twirl's pictures. Once, when the map screen is set up.
+  // Class-wide: the catalogue (LoadMapObjects), the small pictures, the particle layers,
+  // and the twirl's pictures. Once, when the map screen is set up.
   static int Setup();
-  // The sky, the land and the covers, the largest pictures of the map (about 9 MB): given
-  // back when the map screen is left and read again on the next draw of the map.
+  // The sky, the land and the covers, the largest pictures of the map (about 9 MB): read
+  // at the map's first frame, given back when the map screen is left, read again at the
+  // next frame of the map.
   static void LoadBackdrop();
   static void FreeBackdrop();
   // Class-wide: the ambience (clouds, sparks list, waterfalls, birds) from its files.
