@@ -54,4 +54,5 @@ void LinkMenuToMap() {
   links.Draw = [](bool profile) {
     if (TMap* m = Shown(profile)) m->Draw();
   };
+  links.Leave = [] { TMap::FreeBackdrop(); };
 }

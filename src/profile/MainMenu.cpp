@@ -100,6 +100,10 @@ void TMainMenu::UpdateProfileData() {
   ProfileText->SetText(GetTxt(3) + " " + CurrProfile->Name + GetTxt(4));
 }
 
+void TMainMenu::OnLeave() {
+  if (MenuMapLinks().Leave) MenuMapLinks().Leave();
+}
+
 void TMainMenu::OnDraw() {
   // The current profile may have changed under a pop-up (the profiles, the name entry).
   FollowCurrentProfile(true);

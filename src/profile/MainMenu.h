@@ -29,6 +29,8 @@ struct TMenuMapLinks {
   std::function<void(const TBlockFileRef& profileMap, bool keepView)> Prepare;
   // Draws, and pans, the profile's map (profile true) or the menu's own start map.
   std::function<void(bool profile)> Draw;
+  // The menu is left: the map gives back its panorama until it is drawn again.
+  std::function<void()> Leave;
 };
 TMenuMapLinks& MenuMapLinks();
 
@@ -64,6 +66,7 @@ class TMainMenu : public TScreen {
   void OnSetup() override;
   void OnPrepare() override;
   void OnDraw() override;
+  void OnLeave() override;
   void OnUpdate() override;
   void Interface() override;
 

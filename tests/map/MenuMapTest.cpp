@@ -75,4 +75,16 @@ TEST_F(MenuMapTest, TheProfilesMapIsReadFromItsBlockAndKeepsTheViewWhenThePlayer
   EXPECT_FLOAT_EQ(MenuProfileMap->Mx, kMapLeftMx);
 }
 
+// The story or the level that follows the menu has no use for the panorama, the map's
+// largest picture; the menu's next frame has it again.
+TEST_F(MenuMapTest, LeavingTheMenuGivesBackThePanoramaUntilItsNextFrame) {
+  MenuMapLinks().Prepare(nullptr, false);
+  Frames(false, 1);
+  ASSERT_NE(TMap::LandsImg, nullptr);
+  MenuMapLinks().Leave();
+  EXPECT_EQ(TMap::LandsImg, nullptr);
+  Frames(false, 1);
+  EXPECT_NE(TMap::LandsImg, nullptr);
+}
+
 }  // namespace
