@@ -1503,4 +1503,6 @@ void TMainGame::OnLeave() {
   if (Level) Level->Free();
   // Played out: only a new SetData brings a level back.
   levelFreed_ = true;
+  // The map, a story or the menu comes next; the next level reads its background again.
+  FreeBackground();
 }

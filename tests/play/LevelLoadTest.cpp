@@ -68,6 +68,22 @@ TEST_F(LevelLoad, MissingLevelIsRefusedAndLeavesTheScreenAlone) {
   EXPECT_EQ(game->Level, before);
 }
 
+TEST_F(LevelLoad, TheBackgroundIsHeldOnlyWhileTheLevelIsOnScreen) {
+  profile->CurrStageID = 1;
+  profile->CurrLevelId = 1;
+  profile->CurrBG = 2;
+  ASSERT_TRUE(profile->LoadCurrLevel());
+  game->OnPrepare();
+  ASSERT_NE(game->Background, nullptr);
+  game->OnLeave();
+  EXPECT_EQ(game->Background, nullptr) << "the map would hold the last level's pictures";
+  ASSERT_TRUE(profile->LoadCurrLevel());  // the next level
+  game->OnPrepare();
+  ASSERT_NE(game->Background, nullptr);
+  EXPECT_EQ(game->Background->index, 2);
+  EXPECT_TRUE(game->Background->isLoaded);
+}
+
 TEST_F(LevelLoad, AnEmptiedLevelIsNotPlayedAndNotWon) {
   profile->CurrStageID = 1;
   profile->CurrLevelId = 1;
